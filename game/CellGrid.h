@@ -1,0 +1,23 @@
+#pragma once
+// A board-sized array of 16-bit values indexed (row, column), with a border row and column on
+// every side so that neighbours can be visited without range tests.
+#include <cstdint>
+#include <vector>
+
+class CellGrid {
+public:
+    // Rows 0..rows + 1 and columns 0..cols + 1, every element 0.
+    void Create(int rows, int cols)
+    {
+        rows_ = rows + 2;
+        cols_ = cols + 2;
+        values_.assign(size_t(rows_) * size_t(cols_), 0);
+    }
+    int16_t& operator()(int row, int col) { return values_[size_t(row) * size_t(cols_) + size_t(col)]; }
+    int16_t operator()(int row, int col) const { return values_[size_t(row) * size_t(cols_) + size_t(col)]; }
+    int Rows() const { return rows_; }   // including the border
+    int Cols() const { return cols_; }
+private:
+    int rows_ = 0, cols_ = 0;
+    std::vector<int16_t> values_;
+};

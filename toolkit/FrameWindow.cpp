@@ -1,0 +1,174 @@
+// The main window's top-level widget: it holds the non-client image that the window-procedure
+// chain paints, the menu bar and the client area, and turns Qt's events into window messages.
+#include "toolkit/MainFormImpl.h"
+#include "toolkit/Registry.h"
+#include "toolkit/win32/GdiObjects.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <cstring>
+
+namespace tk {
+
+FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hwnd = win32::RegisterWindow(this);
+    menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);   // the bar belongs inside our own frame
+    client = new SurfaceWidget(form, this);
+    SetMenuHeightProvider([this] { return Layout().menuHeight; });
+}
+
+FrameWidget::~FrameWidget()
+{
+    SetMenuHeightProvider({});
+    win32::UnregisterWindow(hwnd);
+}
+
+FrameLayout FrameWidget::Layout() const
+{
+    return FrameLayout::For(menuBar->sizeHint().height());
+}
+
+void FrameWidget::Relayout()
+{
+    const FrameLayout l = Layout();
+    menuBar->setGeometry(l.frame, l.menuTop, width() - 2 * l.frame, l.menuHeight);
+    const QSize clientSize(qMax(0, width() - 2 * l.frame), qMax(0, height() - l.clientTop - l.frame));
+    client->setGeometry(QRect(QPoint(l.frame, l.clientTop), clientSize));
+    client->ResizeSurface(clientSize);
+}
+
+void FrameWidget::PaintWholeFrame()
+{
+    SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+}
+
+LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_NCPAINT: {
+        // 1 means the whole window; otherwise a region in screen coordinates.
+        QRegion clip(nonClient.rect());
+        if (wParam != 1) {
+            if (const QRegion* r = win32::RegionOf(HRGN(wParam))) clip = r->translated(-pos()) & clip;
+        }
+        PaintClassicFrame(nonClient, clip, Layout(), active, caption, icon16, held_);
+        update();
+        return 0;
+    }
+    case WM_NCACTIVATE:
+        PaintClassicFrame(nonClient, QRegion(nonClient.rect()), Layout(), wParam != 0, caption, icon16, held_);
+        update();
+        return 1;
+    case WM_GETTEXT: {
+        if (wParam == 0 || lParam == 0) return 0;
+        const QByteArray text = caption.toUtf8();
+        const size_t n = std::min(size_t(wParam) - 1, size_t(text.size()));
+        char* out = reinterpret_cast<char*>(lParam);
+        std::memcpy(out, text.constData(), n);
+        out[n] = '\0';
+        return LRESULT(n);
+    }
+    case WM_GETTEXTLENGTH: return caption.toUtf8().size();
+    default: return 0;
+    }
+}
+
+void FrameWidget::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.drawImage(e->rect(), nonClient, e->rect());
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*)
+{
+    nonClient = QImage(size(), QImage::Format_RGB32);
+    nonClient.fill(Qt::black);
+    Relayout();
+    const LPARAM clientSize = LPARAM(client->width() & 0xFFFF) | (LPARAM(client->height() & 0xFFFF) << 16);
+    SendMessageA(hwnd, WM_SIZE, 0, clientSize);
+    PaintWholeFrame();
+}
+
+void FrameWidget::showEvent(QShowEvent*)
+{
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // Without a window manager nothing activates a new window; a desktop would.
+        activateWindow();
+        raise();
+    }
+    PaintWholeFrame();
+}
+
+void FrameWidget::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() != active) {
+        active = isActiveWindow();
+        SendMessageA(hwnd, WM_NCACTIVATE, active ? 1 : 0, 0);
+    }
+    QWidget::changeEvent(e);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* e)
+{
+    // Every close request goes through the form's own unload.
+    e->ignore();
+    form_.Unload();
+}
+
+CaptionButton FrameWidget::ButtonAt(const QPoint& p) const
+{
+    for (CaptionButton b : {CaptionButton::Minimise, CaptionButton::Maximise, CaptionButton::Close})
+        if (CaptionButtonRect(size(), b).contains(p)) return b;
+    return CaptionButton::None;
+}
+
+void FrameWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    const FrameLayout l = Layout();
+    const QPoint p = e->position().toPoint();
+    if (p.y() < l.captionTop || p.y() >= l.menuTop) return;
+    pressed_ = ButtonAt(p);
+    if (pressed_ == CaptionButton::Maximise) pressed_ = CaptionButton::None;   // it is disabled
+    if (pressed_ != CaptionButton::None) {
+        held_ = pressed_;
+        PaintWholeFrame();
+        return;
+    }
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    dragging_ = true;
+    dragOffset_ = e->globalPosition().toPoint() - pos();
+}
+
+void FrameWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    if (dragging_) {
+        move(e->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    if (pressed_ == CaptionButton::None) return;
+    const CaptionButton held = ButtonAt(e->position().toPoint()) == pressed_ ? pressed_ : CaptionButton::None;
+    if (held != held_) {
+        held_ = held;
+        PaintWholeFrame();
+    }
+}
+
+void FrameWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    dragging_ = false;
+    const CaptionButton clicked = held_;
+    pressed_ = held_ = CaptionButton::None;
+    if (clicked == CaptionButton::None) return;
+    PaintWholeFrame();
+    if (clicked == CaptionButton::Minimise) showMinimized();
+    if (clicked == CaptionButton::Close) close();
+}
+
+}

@@ -1,0 +1,201 @@
+#include "toolkit/MainFormImpl.h"
+#include "toolkit/MenuImpl.h"
+#include "toolkit/PictureImpl.h"
+#include "toolkit/SettingsStore.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+#include <cstdlib>
+
+namespace tk {
+
+namespace {
+// Twips to whole pixels, to the nearest with halves to the even neighbour.
+int Pixels(double twips)
+{
+    return int(std::nearbyint(twips / TwipsPerPixel));
+}
+
+QRgb ToQRgb(Colour c)
+{
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+}
+
+MainForm::MainForm() : impl_(std::make_unique<Impl>())
+{
+    impl_->frame = new FrameWidget(*this);
+}
+
+MainForm::~MainForm()
+{
+    delete impl_->frame;
+}
+
+void MainForm::Load()
+{
+    if (impl_->loaded) return;
+    impl_->loaded = true;
+    Form_Load();
+}
+
+void MainForm::Show()
+{
+    Load();
+    impl_->frame->show();
+}
+
+void MainForm::Unload()
+{
+    if (!impl_->loaded || impl_->unloading) return;
+    impl_->unloading = true;
+    int16_t cancel = 0;
+    Form_Unload(cancel);
+    if (cancel) {
+        impl_->unloading = false;
+        return;
+    }
+    impl_->loaded = false;
+    FlushSettings();
+    impl_->frame->hide();
+    QCoreApplication::quit();   // unloading the main window ends the program
+}
+
+bool MainForm::Loaded() const { return impl_->loaded; }
+
+void MainForm::SetCaption(const std::string& caption)
+{
+    impl_->caption = caption;
+    impl_->frame->caption = QString::fromStdString(caption);
+    impl_->frame->setWindowTitle(impl_->frame->caption);
+    impl_->frame->PaintWholeFrame();
+}
+
+const std::string& MainForm::Caption() const { return impl_->caption; }
+
+void MainForm::SetIcon(const Picture& icon)
+{
+    impl_->icon = icon;
+    if (icon.IsNull()) {
+        impl_->frame->icon16 = QImage();
+        impl_->frame->setWindowIcon(QIcon());
+    } else {
+        impl_->frame->icon16 = icon.impl()->icon.pixmap(16, 16).toImage();
+        impl_->frame->setWindowIcon(icon.impl()->icon);
+    }
+    impl_->frame->PaintWholeFrame();
+}
+
+const Picture& MainForm::Icon() const { return impl_->icon; }
+
+void MainForm::SetPicture(const Picture& background)
+{
+    impl_->background = background;
+    impl_->frame->client->background = background.IsNull() ? QImage() : background.impl()->image;
+}
+
+Menu& MainForm::AddMenu(const std::string& caption)
+{
+    impl_->menus.push_back(std::unique_ptr<Menu>(new Menu(caption)));
+    Menu& menu = *impl_->menus.back();
+    menu.impl()->menu->setParent(impl_->frame->menuBar, menu.impl()->menu->windowFlags());
+    impl_->frame->menuBar->addMenu(menu.impl()->menu);
+    impl_->frame->Relayout();
+    return menu;
+}
+
+void MainForm::SetWidth(double twips) { impl_->frame->setFixedWidth(std::max(1, Pixels(twips))); }
+void MainForm::SetHeight(double twips) { impl_->frame->setFixedHeight(std::max(1, Pixels(twips))); }
+int32_t MainForm::Width() const { return impl_->frame->width() * TwipsPerPixel; }
+int32_t MainForm::Height() const { return impl_->frame->height() * TwipsPerPixel; }
+void MainForm::Move(double left, double top) { impl_->frame->move(Pixels(left), Pixels(top)); }
+int32_t MainForm::Left() const { return impl_->frame->x() * TwipsPerPixel; }
+int32_t MainForm::Top() const { return impl_->frame->y() * TwipsPerPixel; }
+int32_t MainForm::ScaleWidth() const { return impl_->frame->client->width() * TwipsPerPixel; }
+int32_t MainForm::ScaleHeight() const { return impl_->frame->client->height() * TwipsPerPixel; }
+
+void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+{
+    SurfaceWidget* s = impl_->frame->client;
+    QImage& img = s->surface;
+    int x = x1 / TwipsPerPixel, y = y1 / TwipsPerPixel;
+    const int ex = x2 / TwipsPerPixel, ey = y2 / TwipsPerPixel;
+    const int dx = std::abs(ex - x), dy = -std::abs(ey - y);
+    const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
+    const QRgb rgb = ToQRgb(colour);
+    QRect dirty(QPoint(x, y), QPoint(ex, ey));
+    int err = dx + dy;
+    while (x != ex || y != ey) {   // the end point itself is left out
+        if (img.valid(x, y)) img.setPixel(x, y, rgb);
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+    s->Dirty(dirty.normalized());
+}
+
+void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+{
+    SurfaceWidget* s = impl_->frame->client;
+    const QRect r = QRect(QPoint(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPoint(x2 / TwipsPerPixel, y2 / TwipsPerPixel))
+                        .normalized();
+    QPainter p(&s->surface);
+    const QColor c(ToQRgb(colour));
+    p.fillRect(r.left(), r.top(), r.width(), 1, c);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, c);
+    p.fillRect(r.left(), r.top(), 1, r.height(), c);
+    p.fillRect(r.right(), r.top(), 1, r.height(), c);
+    p.end();
+    s->Dirty(r);
+}
+
+void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
+{
+    if (picture.IsNull()) return;
+    SurfaceWidget* s = impl_->frame->client;
+    const QImage& from = picture.impl()->image;
+    const QRect source(0, sourceY / TwipsPerPixel, from.width(), sourceHeight / TwipsPerPixel);
+    const QPoint to(x / TwipsPerPixel, y / TwipsPerPixel);
+    QPainter p(&s->surface);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(to, from, source);
+    p.end();
+    s->Dirty(QRect(to, source.size()));
+}
+
+void MainForm::Cls()
+{
+    SurfaceWidget* s = impl_->frame->client;
+    s->surface.fill(QColor(192, 192, 192));
+    QPainter p(&s->surface);
+    p.drawImage(0, 0, s->background);
+    p.end();
+    s->Dirty(s->surface.rect());
+}
+
+Colour MainForm::Point(int32_t x, int32_t y) const
+{
+    const QImage& img = impl_->frame->client->surface;
+    const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
+    if (!img.valid(px, py)) return 0xFFFFFFFFu;
+    const QRgb c = img.pixel(px, py);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+HWND MainForm::hWnd() const { return impl_->frame->hwnd; }
+
+int32_t ScreenWidth()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() * TwipsPerPixel : 0;
+}
+
+int32_t ScreenHeight()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() * TwipsPerPixel : 0;
+}
+
+}

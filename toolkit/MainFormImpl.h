@@ -1,0 +1,99 @@
+#pragma once
+// Inside the toolkit: the Qt widgets behind a MainForm.
+#include "toolkit/MainForm.h"
+#include "toolkit/win32/WindowHost.h"
+
+#include <QImage>
+#include <QMenuBar>
+#include <QWidget>
+#include <deque>
+
+namespace tk {
+
+// Where the parts of the non-client area lie for a window of a given outer size.
+struct FrameLayout {
+    int frame = 3;          // the fixed frame
+    int captionTop = 3;
+    int captionHeight = 19; // caption bar including its bottom line
+    int menuTop = 22;
+    int menuHeight = 19;
+    int clientTop = 42;     // below the menu bar and its bottom line
+    static FrameLayout For(int menuHeight);
+};
+
+enum class CaptionButton { None, Minimise, Maximise, Close };
+
+// Paints the classic frame, caption bar and caption buttons into the window's image, within a
+// clip region given in window coordinates.
+void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& layout, bool active,
+                       const QString& caption, const QImage& icon, CaptionButton pressed);
+QRect CaptionButtonRect(const QSize& window, CaptionButton button);
+
+class SurfaceWidget : public QWidget {
+public:
+    explicit SurfaceWidget(MainForm& form, QWidget* parent);
+    QImage surface;            // the retained drawing surface, client size
+    QImage background;
+    void ResizeSurface(const QSize& size);
+    void Dirty(const QRect& pixels);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+private:
+    MainForm& form_;
+};
+
+class FrameWidget : public QWidget, public win32::WindowHost {
+public:
+    explicit FrameWidget(MainForm& form);
+    ~FrameWidget() override;
+    HWND hwnd = 0;
+    QString caption;
+    QImage icon16;
+    QImage nonClient;
+    QMenuBar* menuBar = nullptr;
+    SurfaceWidget* client = nullptr;
+    bool active = false;
+    FrameLayout Layout() const;
+    void Relayout();
+    void PaintWholeFrame();
+
+    // WindowHost
+    LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    QImage& NonClientImage() override { return nonClient; }
+    void NonClientChanged() override { update(); }
+    QRect WindowRect() const override { return frameGeometry(); }
+    bool IsActive() const override { return active; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+private:
+    MainForm& form_;
+    CaptionButton pressed_ = CaptionButton::None;
+    CaptionButton held_ = CaptionButton::None;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+    bool shownOnce_ = false;
+    CaptionButton ButtonAt(const QPoint& p) const;
+};
+
+struct MainForm::Impl {
+    FrameWidget* frame = nullptr;   // owned; deleted with the form
+    std::string caption;
+    Picture icon;
+    Picture background;
+    std::deque<std::unique_ptr<Menu>> menus;
+    bool loaded = false;
+    bool unloading = false;
+};
+
+}

@@ -1,0 +1,59 @@
+#include "toolkit/MenuImpl.h"
+
+namespace tk {
+
+MenuItem::MenuItem(std::string caption, std::string shortcut, bool separator, std::function<void()> onClick)
+    : caption_(std::move(caption)), shortcut_(std::move(shortcut)), separator_(separator),
+      onClick_(std::move(onClick)), impl_(std::make_unique<Impl>())
+{
+}
+
+MenuItem::~MenuItem() = default;
+
+void MenuItem::SetChecked(bool checked)
+{
+    impl_->checked = checked;
+    if (impl_->action) impl_->action->setChecked(checked);
+}
+
+bool MenuItem::Checked() const { return impl_->checked; }
+
+void MenuItem::Click()
+{
+    if (onClick_) onClick_();
+}
+
+Menu::Menu(std::string caption) : caption_(std::move(caption)), impl_(std::make_unique<Impl>())
+{
+    impl_->menu = new QMenu(QString::fromStdString(caption_));
+}
+
+Menu::~Menu() = default;
+
+MenuItem& Menu::AddItem(const std::string& caption, std::function<void()> onClick, const std::string& shortcut)
+{
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(caption, shortcut, false, std::move(onClick))));
+    MenuItem* item = items_.back().get();
+    QAction* action = impl_->menu->addAction(QString::fromStdString(caption));
+    action->setCheckable(true);
+    if (!shortcut.empty()) {
+        action->setShortcut(QKeySequence(QString::fromStdString(shortcut)));
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    item->impl()->action = action;
+    QObject::connect(action, &QAction::triggered, action, [item] {
+        // A checkable action flips itself when chosen; the check marks are the game's to set.
+        item->impl()->action->setChecked(item->Checked());
+        item->Click();
+    });
+    return *item;
+}
+
+MenuItem& Menu::AddSeparator()
+{
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem({}, {}, true, {})));
+    items_.back()->impl()->action = impl_->menu->addSeparator();
+    return *items_.back();
+}
+
+}

@@ -1,0 +1,64 @@
+#include "toolkit/PictureImpl.h"
+
+#include <map>
+
+namespace tk {
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+
+bool Picture::IsNull() const { return !impl_ || impl_->image.isNull(); }
+int32_t Picture::Width() const { return IsNull() ? 0 : impl_->image.width() * 15; }
+int32_t Picture::Height() const { return IsNull() ? 0 : impl_->image.height() * 15; }
+
+namespace {
+QImage Load(const char* name)
+{
+    return QImage(QString(":/res/") + name).convertToFormat(QImage::Format_RGB32);
+}
+
+// The window manager wants transparency; the mask marks it the way the icon's own format does.
+QPixmap WithMask(const QImage& colour, const QImage& mask)
+{
+    QImage argb = colour.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qRed(mask.pixel(x, y)) > 127) argb.setPixel(x, y, 0);
+    return QPixmap::fromImage(argb);
+}
+
+std::shared_ptr<const Picture::Impl> Make(int id)
+{
+    auto impl = std::make_shared<Picture::Impl>();
+    switch (id) {
+    case ResCellStrip: impl->image = Load("cells.bmp"); break;
+    case ResDigitStrip: impl->image = Load("digits.bmp"); break;
+    case ResFaceStrip: impl->image = Load("faces.bmp"); break;
+    case ResBackground: impl->image = Load("background.bmp"); break;
+    case ResLogo: impl->image = Load("logo.bmp"); break;
+    case ResIcon: {
+        impl->image = Load("icon32.bmp");
+        impl->mask = Load("icon32mask.bmp");
+        impl->icon.addPixmap(WithMask(impl->image, impl->mask));
+        impl->icon.addPixmap(WithMask(Load("icon16.bmp"), Load("icon16mask.bmp")));
+        break;
+    }
+    default: return nullptr;
+    }
+    return impl;
+}
+}
+
+Picture LoadResPicture(int id)
+{
+    // Pictures are loaded once per run and shared by everyone who asks.
+    static std::map<int, std::shared_ptr<const Picture::Impl>> cache;
+    auto it = cache.find(id);
+    if (it == cache.end()) it = cache.emplace(id, Make(id)).first;
+    return Picture(it->second);
+}
+
+}

@@ -1,0 +1,62 @@
+#include "toolkit/PictureBox.h"
+
+#include "toolkit/MainFormImpl.h"
+#include "toolkit/PictureImpl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace tk {
+
+namespace {
+class PictureWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QImage image;
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, image);
+    }
+    // A child window keeps the presses made on it.
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+};
+}
+
+struct PictureBox::Impl {
+    QPointer<PictureWidget> widget;   // owned by the client area
+};
+
+PictureBox::PictureBox(MainForm& owner) : impl_(std::make_unique<Impl>())
+{
+    impl_->widget = new PictureWidget(owner.impl()->frame->client);
+    impl_->widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    impl_->widget->show();
+}
+
+PictureBox::~PictureBox()
+{
+    delete impl_->widget;
+}
+
+void PictureBox::SetPicture(const Picture& picture)
+{
+    impl_->widget->image = picture.IsNull() ? QImage() : picture.impl()->image;
+    impl_->widget->resize(impl_->widget->image.size());
+    impl_->widget->update();
+}
+
+void PictureBox::Move(int32_t left, int32_t top) { impl_->widget->move(left / TwipsPerPixel, top / TwipsPerPixel); }
+void PictureBox::SetVisible(bool visible) { impl_->widget->setVisible(visible); }
+bool PictureBox::Visible() const { return !impl_->widget->isHidden(); }
+int32_t PictureBox::Left() const { return impl_->widget->x() * TwipsPerPixel; }
+int32_t PictureBox::Top() const { return impl_->widget->y() * TwipsPerPixel; }
+int32_t PictureBox::Width() const { return impl_->widget->width() * TwipsPerPixel; }
+int32_t PictureBox::Height() const { return impl_->widget->height() * TwipsPerPixel; }
+
+}

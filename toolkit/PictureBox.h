@@ -1,0 +1,30 @@
+#pragma once
+// A picture box: a child window of the form's client area that shows a picture at its own size.
+// Presses on it stay with it and never reach the form's mouse events.
+#include "toolkit/Picture.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tk {
+
+class MainForm;
+
+class PictureBox {
+public:
+    explicit PictureBox(MainForm& owner);
+    ~PictureBox();
+    void SetPicture(const Picture& picture);   // the box takes the picture's size
+    void Move(int32_t left, int32_t top);      // twips, client coordinates
+    void SetVisible(bool visible);
+    bool Visible() const;
+    int32_t Left() const;
+    int32_t Top() const;
+    int32_t Width() const;
+    int32_t Height() const;
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}

@@ -1,0 +1,93 @@
+// The client area: it shows the retained drawing surface and hands mouse events to the form
+// in twips, with the button values the form's handlers expect.
+#include "toolkit/MainFormImpl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace tk {
+
+SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceWidget::ResizeSurface(const QSize& size)
+{
+    if (surface.size() == size) return;
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(QColor(192, 192, 192));
+    QPainter p(&grown);
+    p.drawImage(0, 0, background);
+    p.drawImage(0, 0, surface);   // what was drawn survives a change of size
+    p.end();
+    surface = std::move(grown);
+    update();
+}
+
+void SurfaceWidget::Dirty(const QRect& pixels)
+{
+    update(pixels);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.drawImage(e->rect(), surface, e->rect());
+}
+
+namespace {
+int16_t ButtonValue(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+int16_t HeldButtons(Qt::MouseButtons held)
+{
+    return int16_t((held & Qt::LeftButton ? vbLeftButton : 0) | (held & Qt::RightButton ? vbRightButton : 0) |
+                   (held & Qt::MiddleButton ? vbMiddleButton : 0));
+}
+
+int16_t ShiftValue(Qt::KeyboardModifiers m)
+{
+    return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
+}
+
+// The pixel under the pointer, in twips.
+float Twips(double logical)
+{
+    return float(std::floor(logical) * TwipsPerPixel);
+}
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* e)
+{
+    const int16_t b = ButtonValue(e->button());
+    if (b) form_.Form_MouseDown(b, ShiftValue(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // A quick second press is a press like any other.
+    mousePressEvent(e);
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    form_.Form_MouseMove(HeldButtons(e->buttons()), ShiftValue(e->modifiers()), Twips(e->position().x()),
+                         Twips(e->position().y()));
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int16_t b = ButtonValue(e->button());
+    if (b) form_.Form_MouseUp(b, ShiftValue(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+}
+
+}
