@@ -1,6 +1,7 @@
 #pragma once
 // A board-sized array of 16-bit values indexed (row, column), with a border row and column on
 // every side so that neighbours can be visited without range tests.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

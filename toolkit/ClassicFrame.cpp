@@ -94,6 +94,7 @@ QRect CaptionButtonRect(const QSize& window, CaptionButton button)
 void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& l, bool active,
                        const QString& caption, const QImage& icon, CaptionButton pressed)
 {
+    if (image.isNull()) return;
     QPainter p(&image);
     p.setClipRegion(clip);
     const QRect all = image.rect();

@@ -11,12 +11,26 @@
 
 namespace tk {
 
+QPalette ClassicPalette()
+{
+    QPalette p;
+    const QColor face(192, 192, 192), navy(0, 0, 128);
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(role, face);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, Qt::black);
+    p.setColor(QPalette::Highlight, navy);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    return p;
+}
+
 FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     hwnd = win32::RegisterWindow(this);
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);   // the bar belongs inside our own frame
+    menuBar->setPalette(ClassicPalette());
     client = new SurfaceWidget(form, this);
     SetMenuHeightProvider([this] { return Layout().menuHeight; });
 }
@@ -85,6 +99,13 @@ void FrameWidget::paintEvent(QPaintEvent* e)
 
 void FrameWidget::resizeEvent(QResizeEvent*)
 {
+    SyncSize();
+}
+
+void FrameWidget::SyncSize()
+{
+    // A hidden widget hears of its new size only when shown; the game draws before that.
+    if (nonClient.size() == size()) return;
     nonClient = QImage(size(), QImage::Format_RGB32);
     nonClient.fill(Qt::black);
     Relayout();

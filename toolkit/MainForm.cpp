@@ -101,13 +101,23 @@ Menu& MainForm::AddMenu(const std::string& caption)
     impl_->menus.push_back(std::unique_ptr<Menu>(new Menu(caption)));
     Menu& menu = *impl_->menus.back();
     menu.impl()->menu->setParent(impl_->frame->menuBar, menu.impl()->menu->windowFlags());
+    menu.impl()->menu->setPalette(ClassicPalette());
     impl_->frame->menuBar->addMenu(menu.impl()->menu);
     impl_->frame->Relayout();
     return menu;
 }
 
-void MainForm::SetWidth(double twips) { impl_->frame->setFixedWidth(std::max(1, Pixels(twips))); }
-void MainForm::SetHeight(double twips) { impl_->frame->setFixedHeight(std::max(1, Pixels(twips))); }
+void MainForm::SetWidth(double twips)
+{
+    impl_->frame->setFixedWidth(std::max(1, Pixels(twips)));
+    impl_->frame->SyncSize();
+}
+
+void MainForm::SetHeight(double twips)
+{
+    impl_->frame->setFixedHeight(std::max(1, Pixels(twips)));
+    impl_->frame->SyncSize();
+}
 int32_t MainForm::Width() const { return impl_->frame->width() * TwipsPerPixel; }
 int32_t MainForm::Height() const { return impl_->frame->height() * TwipsPerPixel; }
 void MainForm::Move(double left, double top) { impl_->frame->move(Pixels(left), Pixels(top)); }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMenuBar>
+#include <QPalette>
 #include <QWidget>
 #include <deque>
 
@@ -20,6 +21,9 @@ struct FrameLayout {
     int clientTop = 42;     // below the menu bar and its bottom line
     static FrameLayout For(int menuHeight);
 };
+
+// The classic grey of menus and frames.
+QPalette ClassicPalette();
 
 enum class CaptionButton { None, Minimise, Maximise, Close };
 
@@ -60,6 +64,7 @@ public:
     FrameLayout Layout() const;
     void Relayout();
     void PaintWholeFrame();
+    void SyncSize();
 
     // WindowHost
     LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -13,7 +13,10 @@ MenuItem::~MenuItem() = default;
 void MenuItem::SetChecked(bool checked)
 {
     impl_->checked = checked;
-    if (impl_->action) impl_->action->setChecked(checked);
+    // Only a checked item is checkable, so unchecked ones show no empty box.
+    if (!impl_->action) return;
+    impl_->action->setCheckable(checked);
+    impl_->action->setChecked(checked);
 }
 
 bool MenuItem::Checked() const { return impl_->checked; }
@@ -35,7 +38,6 @@ MenuItem& Menu::AddItem(const std::string& caption, std::function<void()> onClic
     items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(caption, shortcut, false, std::move(onClick))));
     MenuItem* item = items_.back().get();
     QAction* action = impl_->menu->addAction(QString::fromStdString(caption));
-    action->setCheckable(true);
     if (!shortcut.empty()) {
         action->setShortcut(QKeySequence(QString::fromStdString(shortcut)));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -43,7 +45,7 @@ MenuItem& Menu::AddItem(const std::string& caption, std::function<void()> onClic
     item->impl()->action = action;
     QObject::connect(action, &QAction::triggered, action, [item] {
         // A checkable action flips itself when chosen; the check marks are the game's to set.
-        item->impl()->action->setChecked(item->Checked());
+        item->SetChecked(item->Checked());
         item->Click();
     });
     return *item;

@@ -2,6 +2,17 @@
 
 #include <map>
 
+// The pictures are compiled into the program; referring to them keeps the linker from
+// dropping them out of the static toolkit library.
+static void InitArt()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(art);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace tk {
 
 Picture::Picture() = default;
@@ -32,6 +43,7 @@ QPixmap WithMask(const QImage& colour, const QImage& mask)
 
 std::shared_ptr<const Picture::Impl> Make(int id)
 {
+    InitArt();
     auto impl = std::make_shared<Picture::Impl>();
     switch (id) {
     case ResCellStrip: impl->image = Load("cells.bmp"); break;

@@ -1,0 +1,246 @@
+// Start-up, level selection and the start of a game, on a store the test writes itself.
+#include "game/frmGame.h"
+#include "settings/NumberTexts.h"
+#include "settings/modSettings.h"
+#include "toolkit/App.h"
+#include "toolkit/Registry.h"
+#include "toolkit/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace modSettings;
+
+namespace {
+
+void WriteStore(const std::vector<std::pair<std::string, std::string>>& settings)
+{
+    tk::ResetSettingsCache();
+    for (const char* key : {"SizeX", "SizeY", "KolMines", "Rang"}) SaveSetting(tk::AppExeName(), "Settings", key, "");
+    for (const auto& [key, value] : settings) SaveSetting(tk::AppExeName(), "Settings", key, value);
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+}
+
+// A store where nothing of ours exists: every entry missing.
+void EmptyStore()
+{
+    tk::ResetSettingsCache();
+    std::remove((std::string(getenv("XDG_CONFIG_HOME")) + "/" + tk::AppExeName() + ".ini").c_str());
+}
+
+double MenuTwips()
+{
+    uint32_t type = 0, size = 0;
+    HKEY key = 0;
+    RegOpenKeyA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", &key);
+    RegQueryValueExA(key, "MenuHeight", nullptr, &type, nullptr, &size);
+    std::string text(size, ' ');
+    RegQueryValueExA(key, "MenuHeight", nullptr, &type, reinterpret_cast<uint8_t*>(text.data()), &size);
+    RegCloseKey(key);
+    return TextValue(text.c_str());
+}
+
+std::vector<bool> Checks(frmGame& f)
+{
+    std::vector<bool> marks;
+    for (auto* item : f.mnuGameRang) marks.push_back(item->Checked());
+    return marks;
+}
+
+TEST(StartupTest, EmptyStoreStartsTheSmallestBoard)
+{
+    EmptyStore();
+    frmGame f;
+    f.Load();
+    EXPECT_EQ(SizeX, 8);
+    EXPECT_EQ(SizeY, 8);
+    EXPECT_EQ(KolMines, 10);
+    EXPECT_EQ(Rang, 0);
+    EXPECT_EQ(Checks(f), (std::vector<bool>{true, false, false, false}));
+    EXPECT_FALSE(f.Picture1.Visible());
+    EXPECT_FALSE(f.Picture2.Visible());
+    ASSERT_LT(MenuTwips(), 0) << "the menu bar height is served in negative twips";
+    EXPECT_EQ(f.Width(), 2370);
+    EXPECT_EQ(f.Height(), 1395 - MenuTwips() + 1920);
+}
+
+TEST(StartupTest, StoredPresetLevelOverridesStoredSizes)
+{
+    WriteStore({{"SizeX", " 20"}, {"SizeY", " 12"}, {"KolMines", " 50"}, {"Rang", " 2"}});
+    frmGame f;
+    f.Load();
+    EXPECT_EQ(SizeX, 30);
+    EXPECT_EQ(SizeY, 16);
+    EXPECT_EQ(KolMines, 99);
+    EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, true, false}));
+    EXPECT_TRUE(f.Picture1.Visible());
+    EXPECT_TRUE(f.Picture2.Visible());
+}
+
+TEST(StartupTest, StoredCustomLevelKeepsItsSizesAndTheLogos)
+{
+    WriteStore({{"SizeX", " 9"}, {"SizeY", " 11"}, {"KolMines", " 12"}, {"Rang", " 3"}});
+    frmGame f;
+    f.Load();
+    EXPECT_EQ(SizeX, 9);
+    EXPECT_EQ(SizeY, 11);
+    EXPECT_EQ(KolMines, 12);
+    EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, false, true}));
+    EXPECT_TRUE(f.Picture1.Visible()) << "the window is created with both logos shown";
+    EXPECT_EQ(f.Width(), 9 * 240 + 450);
+    EXPECT_EQ(f.BoardHeight, 11 * 240);
+}
+
+TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
+{
+    EmptyStore();
+    frmGame f;
+    f.Load();
+    struct Case { int16_t index; int16_t x, y, mines; bool logos; };
+    for (Case c : {Case{1, 16, 16, 40, false}, Case{2, 30, 16, 99, true}, Case{0, 8, 8, 10, false}, Case{0, 8, 8, 10, false}}) {
+        f.mnuGameRang[size_t(c.index)]->Click();
+        EXPECT_EQ(Rang, c.index);
+        EXPECT_EQ(SizeX, c.x);
+        EXPECT_EQ(SizeY, c.y);
+        EXPECT_EQ(KolMines, c.mines);
+        EXPECT_EQ(f.Picture1.Visible(), c.logos);
+        EXPECT_EQ(f.Width(), c.x * 240 + 450);
+        std::vector<bool> expected(4, false);
+        expected[size_t(c.index)] = true;
+        EXPECT_EQ(Checks(f), expected);
+    }
+}
+
+TEST(StartupTest, CustomLevelAfterTheWidestLeavesTheLogosShown)
+{
+    EmptyStore();
+    frmGame f;
+    f.Load();
+    f.mnuGameRang_Click(2);
+    f.mnuGameRang_Click(3);
+    EXPECT_EQ(Rang, 3);
+    EXPECT_TRUE(f.Picture1.Visible());
+    EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, false, true}));
+}
+
+TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
+{
+    EmptyStore();
+    frmGame f;
+    f.Load();
+    f.Move(0, 0);
+    f.Timer1.SetEnabled(true);
+    f.DrawCounter(1, 42);
+    f.DrawFace(2);
+    f.GameOver = -1;
+    f.NewGame();
+    EXPECT_FALSE(f.Timer1.Enabled());
+    EXPECT_EQ(f.Counters[0].Value, KolMines);
+    EXPECT_EQ(f.Counters[1].Value, 0);
+    EXPECT_EQ(f.FaceImage, 4);
+    EXPECT_EQ(f.GameOver, 0);
+    EXPECT_EQ(f.CellsLeft, 64);
+    EXPECT_EQ(f.FaceLeft, (8 * 240 + 345) / 2 - 180);
+    const int32_t W = f.Width(), H = f.Height();
+    EXPECT_EQ(f.Left(), tk::ScreenWidth() / 2 - W / 2);
+    EXPECT_EQ(f.Top(), tk::ScreenHeight() / 2 - H / 2);
+}
+
+TEST(StartupTest, ClosingWritesTheLevelToTheStore)
+{
+    EmptyStore();
+    {
+        frmGame f;
+        f.Load();
+        f.mnuGameRang_Click(1);
+        f.mnuGameExit_Click();
+    }
+    tk::ResetSettingsCache();
+    EXPECT_EQ(GetSetting(tk::AppExeName(), "Settings", "Rang", "missing"), " 1");
+    EXPECT_EQ(GetSetting(tk::AppExeName(), "Settings", "SizeX", "missing"), " 16");
+    frmGame again;
+    again.Load();
+    EXPECT_EQ(Rang, 1);
+    EXPECT_EQ(Checks(again), (std::vector<bool>{false, true, false, false}));
+}
+
+// A generator that always answers the same: placement then takes candidate 1 every time.
+class FixedRandom : public RandomSource {
+public:
+    explicit FixedRandom(double r) : r_(r) {}
+    void Reseed(double) override { ++reseeds; }
+    double Next() override { return r_; }
+    int reseeds = 0;
+private:
+    double r_;
+};
+
+TEST(PlaceMinesTest, SwapRemoveTakesCandidatesInItsOrder)
+{
+    EmptyStore();
+    frmGame f;
+    f.Load();
+    auto random = std::make_unique<FixedRandom>(0.0);
+    FixedRandom* seen = random.get();
+    f.Random = std::move(random);
+    f.NewGame();
+    EXPECT_EQ(seen->reseeds, 1);
+    // Candidate 1 is (1,1); each removal moves the last candidate into its place: (8,8), (8,7) ...
+    std::set<std::pair<int, int>> expected{{1, 1}, {8, 8}, {8, 7}, {8, 6}, {8, 5}, {8, 4}, {8, 3}, {8, 2}, {8, 1}, {7, 8}};
+    std::set<std::pair<int, int>> mines;
+    for (int r = 0; r <= 9; ++r)
+        for (int c = 0; c <= 9; ++c)
+            if (f.CellValue(r, c) == -1) mines.insert({r, c});
+    EXPECT_EQ(mines, expected);
+
+    // The largest r below 1 picks the last candidate and never runs past it.
+    f.Random = std::make_unique<FixedRandom>(0.9999999999999999);
+    f.NewGame();
+    EXPECT_EQ(f.CellValue(8, 8), -1);
+    EXPECT_EQ(f.CellValue(7, 7), -1);   // the tenth from the end
+}
+
+struct Board { int16_t x, y, mines; };
+
+class PlacementTest : public ::testing::TestWithParam<Board> {};
+
+TEST_P(PlacementTest, ExactMineCountAndCorrectNeighbourCounts)
+{
+    EmptyStore();
+    frmGame f;
+    f.Load();
+    const Board b = GetParam();
+    f.mnuGameRang_Click(3);   // custom: the sizes below are used as they are
+    SizeX = b.x;
+    SizeY = b.y;
+    KolMines = b.mines;
+    for (int round = 0; round < 5; ++round) {
+        f.NewGame();
+        int mines = 0;
+        for (int r = 0; r <= SizeY + 1; ++r)
+            for (int c = 0; c <= SizeX + 1; ++c) {
+                const bool border = r == 0 || c == 0 || r == SizeY + 1 || c == SizeX + 1;
+                if (border) {
+                    ASSERT_NE(f.CellValue(r, c), -1) << "mine on the border at " << r << "," << c;
+                    continue;
+                }
+                EXPECT_EQ(f.CellState(r, c), 0);
+                if (f.CellValue(r, c) == -1) {
+                    ++mines;
+                    continue;
+                }
+                int around = 0;
+                for (int rr = r - 1; rr <= r + 1; ++rr)
+                    for (int cc = c - 1; cc <= c + 1; ++cc) around += f.CellValue(rr, cc) == -1;
+                ASSERT_EQ(f.CellValue(r, c), around) << r << "," << c;
+            }
+        EXPECT_EQ(mines, b.mines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, PlacementTest,
+                         ::testing::Values(Board{8, 8, 10}, Board{30, 16, 99}, Board{8, 8, 49}, Board{30, 20, 551},
+                                           Board{13, 9, 40}));
+
+}
