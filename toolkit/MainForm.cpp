@@ -8,10 +8,17 @@
 #include <QScreen>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace tk {
 
 namespace {
+std::set<MainForm*>& LiveForms()
+{
+    static std::set<MainForm*> forms;
+    return forms;
+}
+
 // Twips to whole pixels, to the nearest with halves to the even neighbour.
 int Pixels(double twips)
 {
@@ -27,11 +34,19 @@ QRgb ToQRgb(Colour c)
 MainForm::MainForm() : impl_(std::make_unique<Impl>())
 {
     impl_->frame = new FrameWidget(*this);
+    LiveForms().insert(this);
 }
 
 MainForm::~MainForm()
 {
+    LiveForms().erase(this);
     delete impl_->frame;
+}
+
+void UnloadAllForms()
+{
+    const std::set<MainForm*> forms = LiveForms();
+    for (MainForm* f : forms) f->Unload();
 }
 
 void MainForm::Load()

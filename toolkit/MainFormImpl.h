@@ -91,6 +91,9 @@ private:
     CaptionButton ButtonAt(const QPoint& p) const;
 };
 
+// Unloads every main window still loaded (the program is ending).
+void UnloadAllForms();
+
 struct MainForm::Impl {
     FrameWidget* frame = nullptr;   // owned; deleted with the form
     std::string caption;
