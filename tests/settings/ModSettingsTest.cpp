@@ -1,0 +1,253 @@
+#include "settings/modSettings.h"
+
+#include "toolkit/App.h"
+#include "toolkit/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace modSettings;
+
+namespace {
+
+const std::string kNobody = "Неизвестен";
+
+// Every test starts from an empty store in a folder of its own.
+class ModSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        oldConfig_ = old ? old : "";
+        FreshStore();
+    }
+    void TearDown() override
+    {
+        DropFolder();
+        setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+    }
+    // A new empty folder for the store and settings back at their start values.
+    void FreshStore()
+    {
+        DropFolder();
+        std::string pattern = (fs::temp_directory_path() / "zoldan-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+        SizeX = SizeY = KolMines = Rang = 0;
+        Records = {};
+    }
+    void DropFolder()
+    {
+        tk::ResetSettingsCache();
+        if (root_.empty()) return;
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+        root_.clear();
+    }
+    // Lays out a store as a previous run would have left it in the file.
+    static void Store(const std::map<std::string, std::string>& entries)
+    {
+        for (const auto& [path, value] : entries) {
+            const size_t slash = path.find('/');
+            SaveSetting(tk::AppExeName(), path.substr(0, slash), path.substr(slash + 1), value);
+        }
+        tk::FlushSettings();
+        tk::ResetSettingsCache();
+    }
+    static std::string Stored(const std::string& section, const std::string& key)
+    {
+        return GetSetting(tk::AppExeName(), section, key, "<missing>");
+    }
+
+    fs::path root_;
+    std::string oldConfig_;
+};
+
+TEST_F(ModSettingsTest, EmptyStoreGivesTheFirstRunValues)
+{
+    LoadSettings();
+    EXPECT_EQ(SizeX, 8);
+    EXPECT_EQ(SizeY, 8);
+    EXPECT_EQ(KolMines, 10);
+    EXPECT_EQ(Rang, 0);
+    for (const RecordEntry& entry : Records) {
+        EXPECT_EQ(entry.Name, kNobody);
+        EXPECT_EQ(entry.Time, 999);
+    }
+}
+
+struct BoardCase {
+    const char* what;
+    std::map<std::string, std::string> stored;
+    int16_t sizeX, sizeY, kolMines, rang;
+};
+
+TEST_F(ModSettingsTest, OutOfRangeBoardValuesAreResetNotClamped)
+{
+    const std::vector<BoardCase> cases = {
+        {"width 31", {{"Settings/SizeX", "31"}}, 8, 8, 10, 0},
+        {"width 8.9", {{"Settings/SizeX", " 8.9"}}, 8, 8, 10, 0},
+        {"width -3", {{"Settings/SizeX", "-3"}}, 8, 8, 10, 0},
+        {"width 7", {{"Settings/SizeX", " 7"}}, 8, 8, 10, 0},
+        {"width 30", {{"Settings/SizeX", " 30"}}, 30, 8, 10, 0},
+        {"width 20", {{"Settings/SizeX", " 20"}}, 20, 8, 10, 0},
+        {"height 21", {{"Settings/SizeY", "21"}}, 8, 8, 10, 0},
+        {"height 20", {{"Settings/SizeY", " 20"}}, 8, 20, 10, 0},
+        {"mines 50 on 8x8", {{"Settings/KolMines", " 50"}}, 8, 8, 10, 0},
+        {"mines 49 on 8x8", {{"Settings/KolMines", " 49"}}, 8, 8, 49, 0},
+        {"mines 9", {{"Settings/KolMines", " 9"}}, 8, 8, 10, 0},
+        {"mines against repaired width",
+         {{"Settings/SizeX", " 40"}, {"Settings/SizeY", " 20"}, {"Settings/KolMines", " 500"}}, 8, 20, 10, 0},
+        {"mines that fit only the unrepaired width",
+         {{"Settings/SizeX", " 31"}, {"Settings/SizeY", " 8"}, {"Settings/KolMines", " 100"}}, 8, 8, 10, 0},
+        {"custom board kept",
+         {{"Settings/SizeX", " 30"}, {"Settings/SizeY", " 20"}, {"Settings/KolMines", " 551"}, {"Settings/Rang", " 3"}},
+         30, 20, 551, 3},
+        {"level 4", {{"Settings/Rang", " 4"}}, 8, 8, 10, 0},
+        {"level -1", {{"Settings/Rang", "-1"}}, 8, 8, 10, 0},
+        {"level 3", {{"Settings/Rang", " 3"}}, 8, 8, 10, 3},
+        {"not numbers",
+         {{"Settings/SizeX", "wide"}, {"Settings/SizeY", ""}, {"Settings/KolMines", "x"}, {"Settings/Rang", "two"}},
+         8, 8, 10, 0},
+        // Saturation, not 16-bit wrap-around: 65556 would wrap to 20, 65566 to 30.
+        {"width 99999", {{"Settings/SizeX", " 99999"}}, 8, 8, 10, 0},
+        {"width 65556", {{"Settings/SizeX", " 65556"}}, 8, 8, 10, 0},
+        {"mines 65566", {{"Settings/KolMines", " 65566"}}, 8, 8, 10, 0},
+        {"level 65539", {{"Settings/Rang", " 65539"}}, 8, 8, 10, 0},
+        {"height -1e400", {{"Settings/SizeY", "-1e400"}}, 8, 8, 10, 0},
+    };
+    for (const BoardCase& c : cases) {
+        FreshStore();
+        Store(c.stored);
+        LoadSettings();
+        EXPECT_EQ(SizeX, c.sizeX) << c.what;
+        EXPECT_EQ(SizeY, c.sizeY) << c.what;
+        EXPECT_EQ(KolMines, c.kolMines) << c.what;
+        EXPECT_EQ(Rang, c.rang) << c.what;
+    }
+}
+
+TEST_F(ModSettingsTest, StoredTimesAreReadDownAndRepaired)
+{
+    const std::vector<std::pair<std::string, int16_t>> cases = {
+        {" 999", 999}, {" 0", 0}, {" 37", 37}, {"1000", 999}, {"-1", 999}, {"-0.5", 999}, {"12.9", 12},
+        {"abc", 0}, {"12abc", 12}, {"", 0}, {"70000", 999},
+    };
+    for (const auto& [text, time] : cases) {
+        FreshStore();
+        Store({{"Records/Time1", text}});
+        LoadSettings();
+        EXPECT_EQ(Records[1].Time, time) << '"' << text << '"';
+        EXPECT_EQ(Records[0].Time, 999) << text;
+        EXPECT_EQ(Records[2].Time, 999) << text;
+    }
+}
+
+TEST_F(ModSettingsTest, StoredNamesAreTakenAsTheyStand)
+{
+    Store({{"Records/Name0", ""}, {"Records/Name1", "  Пётр \"Краб\" = ; ,\nвторая строка"}});
+    LoadSettings();
+    EXPECT_EQ(Records[0].Name, "");   // the default is only for a missing entry
+    EXPECT_EQ(Records[1].Name, "  Пётр \"Краб\" = ; ,\nвторая строка");
+    EXPECT_EQ(Records[2].Name, kNobody);
+}
+
+TEST_F(ModSettingsTest, FirstRunSavesBlankLedNumbers)
+{
+    LoadSettings();
+    SaveSettings();
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+
+    EXPECT_TRUE(fs::exists(root_ / (tk::AppExeName() + ".ini")));
+    EXPECT_EQ(Stored("Settings", "SizeX"), " 8");
+    EXPECT_EQ(Stored("Settings", "SizeY"), " 8");
+    EXPECT_EQ(Stored("Settings", "KolMines"), " 10");
+    EXPECT_EQ(Stored("Settings", "Rang"), " 0");
+    for (const char* digit : {"0", "1", "2"}) {
+        EXPECT_EQ(Stored("Records", std::string("Name") + digit), kNobody) << digit;
+        EXPECT_EQ(Stored("Records", std::string("Time") + digit), " 999") << digit;
+    }
+}
+
+TEST_F(ModSettingsTest, SavesUnderTheExactKeysWithoutRangeTests)
+{
+    SizeX = -5;
+    SizeY = 100;
+    KolMines = 32767;
+    Rang = 3;
+    Records = {{{1234, "Ася"}, {-7, ""}, {42, " Борис "}}};
+    SaveSettings();
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+
+    const std::map<std::string, std::string> expected = {
+        {"Settings/SizeX", "-5"},     {"Settings/SizeY", " 100"},  {"Settings/KolMines", " 32767"},
+        {"Settings/Rang", " 3"},      {"Records/Name0", "Ася"},   {"Records/Time0", " 1234"},
+        {"Records/Name1", ""},        {"Records/Time1", "-7"},     {"Records/Name2", " Борис "},
+        {"Records/Time2", " 42"},
+    };
+    for (const auto& [path, value] : expected) {
+        const size_t slash = path.find('/');
+        EXPECT_EQ(Stored(path.substr(0, slash), path.substr(slash + 1)), value) << path;
+    }
+    for (const char* wrong : {"Name 0", "Time 0", "Name", "Time", "name0", "Name00", "Time3"})
+        EXPECT_EQ(Stored("Records", wrong), "<missing>") << wrong;
+}
+
+TEST_F(ModSettingsTest, RecordsAreReadFromTheirOwnKeys)
+{
+    Store({{"Records/Name0", "А"}, {"Records/Time0", " 5"}, {"Records/Name1", "Б"}, {"Records/Time1", " 6"},
+           {"Records/Name2", "В"}, {"Records/Time2", " 7"}, {"Records/Name 1", "wrong"}, {"Records/Time 1", " 1"}});
+    LoadSettings();
+    EXPECT_EQ(Records[0].Name, "А");
+    EXPECT_EQ(Records[0].Time, 5);
+    EXPECT_EQ(Records[1].Name, "Б");
+    EXPECT_EQ(Records[1].Time, 6);
+    EXPECT_EQ(Records[2].Name, "В");
+    EXPECT_EQ(Records[2].Time, 7);
+}
+
+TEST_F(ModSettingsTest, ARunReadsWhatThePreviousRunSaved)
+{
+    LoadSettings();
+    SizeX = 16;
+    SizeY = 12;
+    KolMines = 40;
+    Rang = 3;
+    Records[2] = {123, "Зоя"};
+    SaveSettings();
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+
+    SizeX = SizeY = KolMines = Rang = 0;
+    Records = {};
+    LoadSettings();
+    EXPECT_EQ(SizeX, 16);
+    EXPECT_EQ(SizeY, 12);
+    EXPECT_EQ(KolMines, 40);
+    EXPECT_EQ(Rang, 3);
+    EXPECT_EQ(Records[2].Time, 123);
+    EXPECT_EQ(Records[2].Name, "Зоя");
+    EXPECT_EQ(Records[0].Name, kNobody);
+}
+
+TEST_F(ModSettingsTest, StoreBelongsToTheExecutableName)
+{
+    // Another executable name has entries of its own: this program's settings ignore them.
+    SaveSetting("other_program", "Settings", "SizeX", " 20");
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+    LoadSettings();
+    EXPECT_EQ(SizeX, 8);
+    EXPECT_EQ(tk::AppExeName(), "test_settings");
+}
+
+}

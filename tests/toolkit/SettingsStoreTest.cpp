@@ -1,0 +1,175 @@
+#include "toolkit/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test gets a config folder of its own and a store cache that starts empty.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "zoldan-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        oldConfig_ = old ? old : "";
+        UseConfigFolder(root_.string());
+    }
+    void TearDown() override
+    {
+        tk::ResetSettingsCache();
+        setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    static void UseConfigFolder(const std::string& folder)
+    {
+        tk::ResetSettingsCache();
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    }
+    static std::string FileText(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path root_;
+    std::string oldConfig_;
+};
+
+TEST_F(SettingsStoreTest, MissingEntryGivesTheDefault)
+{
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeX", "8"), "8");
+    SaveSetting("app", "Settings", "SizeX", " 12");
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeY", "dflt"), "dflt");
+    EXPECT_EQ(GetSetting("app", "Other", "SizeX", "dflt"), "dflt");
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeX", "dflt"), " 12");
+}
+
+TEST_F(SettingsStoreTest, ValuesComeBackFromTheFileByteForByte)
+{
+    const std::vector<std::string> values = {
+        " 8", "-5", "", " ", "trailing  ", "Неизвестен", "Ёжик «в тумане»", "😀 ∑ 中文",
+        "say \"hi\"", "'single'", "a=b", "a;b", "a, b", "#not a comment", "[Records]",
+        "line1\nline2", "cr\rlf\r\n", "tab\there", "back\\slash", "\\n stays literal",
+        "@Variant(int)", "@", "%General", "x\x01y",
+    };
+    for (size_t i = 0; i < values.size(); ++i) SaveSetting("app", "Records", "Key" + std::to_string(i), values[i]);
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(GetSetting("app", "Records", "Key" + std::to_string(i), "<missing>"), values[i]) << "value " << i;
+}
+
+TEST_F(SettingsStoreTest, SavedValuesStayInMemoryUntilFlushed)
+{
+    const fs::path file = root_ / "app.ini";
+    SaveSetting("app", "Settings", "SizeX", " 8");
+    SaveSetting("app", "Records", "Name0", "Иван");
+    EXPECT_FALSE(fs::exists(file));
+
+    tk::FlushSettings();
+    ASSERT_TRUE(fs::exists(file));
+    // Sections are the file's groups, keys as given.
+    const std::string text = FileText(file);
+    EXPECT_NE(text.find("[Settings]"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Records]"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nSizeX="), std::string::npos) << text;
+    EXPECT_NE(text.find("\nName0="), std::string::npos) << text;
+}
+
+TEST_F(SettingsStoreTest, FlushReplacesTheFileWhole)
+{
+    const fs::path file = root_ / "app.ini";
+    SaveSetting("app", "Settings", "SizeX", " 8");
+    tk::FlushSettings();
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+    SaveSetting("app", "Settings", "SizeX", " 9");
+    tk::FlushSettings();
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    // A new file renamed over the old one, never the old one rewritten in place.
+    EXPECT_NE(before.st_ino, after.st_ino);
+    tk::ResetSettingsCache();
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeX", ""), " 9");
+}
+
+TEST_F(SettingsStoreTest, ReadsAFileWrittenByHand)
+{
+    std::ofstream(root_ / "app.ini") << "[Settings]\nSizeX=\" 16\"\nSizeY=16\n[Records]\nName0=Пётр, Иванов\n";
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeX", ""), " 16");
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeY", ""), "16");
+    EXPECT_EQ(GetSetting("app", "Records", "Name0", ""), "Пётр, Иванов");
+}
+
+TEST_F(SettingsStoreTest, EachApplicationNameHasItsOwnFile)
+{
+    SaveSetting("alpha", "Settings", "SizeX", " 10");
+    SaveSetting("beta", "Settings", "SizeX", " 20");
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+    EXPECT_TRUE(fs::exists(root_ / "alpha.ini"));
+    EXPECT_TRUE(fs::exists(root_ / "beta.ini"));
+    EXPECT_EQ(GetSetting("alpha", "Settings", "SizeX", ""), " 10");
+    EXPECT_EQ(GetSetting("beta", "Settings", "SizeX", ""), " 20");
+    EXPECT_EQ(GetSetting("gamma", "Settings", "SizeX", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, WithoutXdgConfigHomeTheStoreIsInHomeConfig)
+{
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    tk::ResetSettingsCache();
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", root_.c_str(), 1);
+
+    SaveSetting("app", "Settings", "Rang", " 2");
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+    setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_TRUE(fs::exists(root_ / ".config" / "app.ini"));
+}
+
+TEST_F(SettingsStoreTest, UnwritableStoreIsSilent)
+{
+    // Not even root can make a folder below a plain file.
+    std::ofstream(root_ / "plain") << "x";
+    UseConfigFolder((root_ / "plain" / "config").string());
+    EXPECT_NO_THROW({
+        SaveSetting("app", "Settings", "SizeX", " 9");
+        tk::FlushSettings();
+    });
+    tk::ResetSettingsCache();
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeX", "8"), "8");
+}
+
+TEST_F(SettingsStoreTest, UnreadableStoreGivesDefaults)
+{
+    // A folder where the file should be cannot be read or replaced.
+    fs::create_directory(root_ / "app.ini");
+    EXPECT_EQ(GetSetting("app", "Settings", "SizeX", "8"), "8");
+    EXPECT_NO_THROW({
+        SaveSetting("app", "Settings", "SizeX", " 9");
+        tk::FlushSettings();
+    });
+    EXPECT_TRUE(fs::is_directory(root_ / "app.ini"));
+}
+
+}
