@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 Image::Image(int width, int height, Rgb fill) : width_(width), height_(height), pixels_(size_t(width) * height, fill) {}
@@ -71,6 +72,73 @@ bool WriteBmp(const std::string& path, const Image& image)
         }
         while (out.size() - start < stride) out.push_back(0);
     }
+    return WriteFile(path, out);
+}
+
+namespace {
+uint32_t Crc32(const uint8_t* data, size_t n, uint32_t crc = 0)
+{
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBe32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+}
+
+void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
+{
+    PutBe32(out, uint32_t(data.size()));
+    std::vector<uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    PutBe32(out, Crc32(body.data(), body.size()));
+}
+}
+
+bool WritePngWithMask(const std::string& path, const Image& colour, const Image& mask)
+{
+    // Small pictures: the image data goes into stored (uncompressed) deflate blocks.
+    std::vector<uint8_t> raw;
+    for (int y = 0; y < colour.Height(); ++y) {
+        raw.push_back(0);   // no filter
+        for (int x = 0; x < colour.Width(); ++x) {
+            const Rgb c = colour.Get(x, y);
+            const bool clear = mask.Get(x, y).r > 127;
+            raw.insert(raw.end(), {c.r, c.g, c.b, uint8_t(clear ? 0 : 255)});
+        }
+    }
+    std::vector<uint8_t> z = {0x78, 0x01};
+    for (size_t pos = 0; pos < raw.size() || pos == 0;) {
+        const size_t n = std::min<size_t>(65535, raw.size() - pos);
+        const bool last = pos + n == raw.size();
+        z.push_back(last ? 1 : 0);
+        Put16(z, uint16_t(n));
+        Put16(z, uint16_t(~n));
+        z.insert(z.end(), raw.begin() + long(pos), raw.begin() + long(pos + n));
+        pos += n;
+        if (last) break;
+    }
+    uint32_t a = 1, b = 0;
+    for (uint8_t v : raw) {
+        a = (a + v) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBe32(z, (b << 16) | a);
+
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    PutBe32(header, uint32_t(colour.Width()));
+    PutBe32(header, uint32_t(colour.Height()));
+    header.insert(header.end(), {8, 6, 0, 0, 0});   // 8-bit RGBA
+    Chunk(out, "IHDR", header);
+    Chunk(out, "IDAT", z);
+    Chunk(out, "IEND", {});
     return WriteFile(path, out);
 }
 

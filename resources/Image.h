@@ -26,4 +26,6 @@ private:
 };
 
 bool WriteBmp(const std::string& path, const Image& image);
+// A PNG with transparency where the mask is white (for the desktop's icon theme).
+bool WritePngWithMask(const std::string& path, const Image& colour, const Image& mask);
 bool WriteWav16(const std::string& path, int sampleRate, const std::vector<int16_t>& samples);

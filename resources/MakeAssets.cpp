@@ -22,6 +22,8 @@ int main(int argc, char** argv)
            && WriteBmp(dir + "/icon16mask.bmp", DrawIconMask(16))
            && WriteBmp(dir + "/icon32.bmp", DrawIcon(32))
            && WriteBmp(dir + "/icon32mask.bmp", DrawIconMask(32))
+           && WritePngWithMask(dir + "/icon16.png", DrawIcon(16), DrawIconMask(16))
+           && WritePngWithMask(dir + "/icon32.png", DrawIcon(32), DrawIconMask(32))
            && WriteWav16(dir + "/ding.wav", rate, SynthDing(rate))
            && WriteWav16(dir + "/explode.wav", rate, SynthExplosion(rate));
     if (!ok) std::fprintf(stderr, "make_assets: could not write into %s\n", dir.c_str());
