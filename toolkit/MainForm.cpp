@@ -97,7 +97,7 @@ void MainForm::SetIcon(const Picture& icon)
         impl_->frame->icon16 = QImage();
         impl_->frame->setWindowIcon(QIcon());
     } else {
-        impl_->frame->icon16 = icon.impl()->icon.pixmap(16, 16).toImage();
+        impl_->frame->icon16 = icon.impl()->icon.pixmap(QSize(16, 16), 1.0).toImage();   // the small picture itself, at any scale
         impl_->frame->setWindowIcon(icon.impl()->icon);
     }
     impl_->frame->PaintWholeFrame();
