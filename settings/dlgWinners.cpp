@@ -1,0 +1,54 @@
+#include "settings/dlgWinners.h"
+
+#include "settings/NumberTexts.h"
+#include "settings/modSettings.h"
+
+using namespace modSettings;
+
+namespace {
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}
+
+dlgWinners::dlgWinners()
+{
+    SetCaption("Лучшее время");
+    SetClientSize(4680, 2130);
+    const char* const levels[3] = {"Салаги:", "Крабы:", "Флагманы:"};
+    const int32_t levelWidths[3] = {855, 855, 1455};
+    for (int i = 0; i < 3; ++i) Label1[i] = &Frame1.AddLabel(levels[i], 120, 360 + 360 * i, levelWidths[i], 255);
+    for (int i = 0; i < 3; ++i) Label2[i] = &Frame1.AddLabel("", 1920, 360 + 360 * i, 735, 255);
+    for (int i = 0; i < 3; ++i) {
+        Label3[i] = &Frame1.AddLabel("", 2880, 360 + 360 * i, 1455, 255);
+        Label3[i]->SetUseMnemonic(false);   // a name shows every "&" it has
+    }
+    cmdOk.SetDefault(true);
+    cmdOk.Click = [this] { cmdOk_Click(); };
+    cmdReset.Click = [this] { cmdReset_Click(); };
+}
+
+void dlgWinners::Form_Load()
+{
+    for (size_t i = 0; i < 3; ++i) {
+        Label2[i]->SetCaption(Trimmed(NumberText(Records[i].Time)) + " сек.");
+        Label3[i]->SetCaption(Records[i].Name);
+    }
+}
+
+void dlgWinners::cmdOk_Click()
+{
+    Unload();
+}
+
+void dlgWinners::cmdReset_Click()
+{
+    for (auto& record : Records) {
+        record.Name = "Неизвестен";
+        record.Time = 999;
+    }
+    Form_Load();
+}

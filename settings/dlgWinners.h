@@ -1,0 +1,21 @@
+#pragma once
+// The best times of the three preset levels, with a button that resets all of them.
+#include "toolkit/Dialog.h"
+
+#include <array>
+
+class dlgWinners : public tk::DialogForm {
+public:
+    dlgWinners();
+    void Form_Load() override;
+    void cmdOk_Click();
+    void cmdReset_Click();
+
+    // In tab order.
+    tk::CommandButton& cmdOk = AddCommandButton("OK", 3600, 1680, 975, 375);
+    tk::CommandButton& cmdReset = AddCommandButton("Сброс результатов", 1800, 1680, 1695, 375);
+    tk::Frame& Frame1 = AddFrame("Победители по разрядам", 120, 120, 4455, 1455);
+    std::array<tk::Label*, 3> Label1{};   // level names
+    std::array<tk::Label*, 3> Label2{};   // times
+    std::array<tk::Label*, 3> Label3{};   // names of the holders
+};
