@@ -1,0 +1,108 @@
+#pragma once
+// A loaded game window on a board the test draws itself, plus the clicks and the pixel
+// comparisons that game tests keep needing. Sounds are recorded, not played.
+#include "game/frmGame.h"
+#include "settings/modSettings.h"
+#include "toolkit/App.h"
+#include "toolkit/SettingsStore.h"
+#include "toolkit/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr int P = tk::TwipsPerPixel;
+
+    void SetUp() override
+    {
+        // A store with nothing of ours in it: the smallest preset, no best times.
+        tk::ResetSettingsCache();
+        if (const char* config = std::getenv("XDG_CONFIG_HOME"))
+            std::remove((std::string(config) + "/" + tk::AppExeName() + ".ini").c_str());
+        tk::SoundRequests = &sounds;
+        f.Load();
+    }
+    void TearDown() override { tk::SoundRequests = nullptr; }
+
+    // Starts a custom game on a board given row by row, '*' for a mine and anything else for a
+    // safe cell, e.g. {"*..", "..."}; the mine count and the neighbour counts follow from it.
+    // The level is custom, so a win opens no record dialog unless the test sets Rang itself.
+    void Deal(const std::vector<std::string>& rows)
+    {
+        modSettings::Rang = 3;
+        modSettings::SizeY = int16_t(rows.size());
+        modSettings::SizeX = int16_t(rows.at(0).size());
+        int16_t mines = 0;
+        for (const std::string& row : rows) {
+            EXPECT_EQ(row.size(), rows[0].size()) << "every row of a board is as wide as the first";
+            for (char c : row) mines += c == '*' ? 1 : 0;
+        }
+        modSettings::KolMines = mines;
+        f.NewGame();
+        for (int r = 0; r <= modSettings::SizeY + 1; ++r)
+            for (int c = 0; c <= modSettings::SizeX + 1; ++c) f.CellValue(r, c) = 0;
+        for (int r = 1; r <= modSettings::SizeY; ++r)
+            for (int c = 1; c <= modSettings::SizeX; ++c)
+                if (rows[size_t(r - 1)][size_t(c - 1)] == '*') f.CellValue(r, c) = -1;
+        for (int r = 1; r <= modSettings::SizeY; ++r)
+            for (int c = 1; c <= modSettings::SizeX; ++c) {
+                if (f.CellValue(r, c) == -1) continue;
+                for (int rr = r - 1; rr <= r + 1; ++rr)
+                    for (int cc = c - 1; cc <= c + 1; ++cc) f.CellValue(r, c) += f.CellValue(rr, cc) == -1 ? 1 : 0;
+            }
+        sounds.clear();
+    }
+
+    // The middle of a cell, in twips of the client area.
+    float CellX(int col) const { return float(f.BoardLeft + (col - 1) * 240 + 120); }
+    float CellY(int row) const { return float(f.BoardTop + (row - 1) * 240 + 120); }
+    float FaceX() const { return float(f.FaceLeft + 180); }
+    float FaceY() const { return float(f.FaceTop + 180); }
+
+    void Press(int16_t button, float x, float y) { f.Form_MouseDown(button, 0, x, y); }
+    void Move(int16_t buttons, float x, float y) { f.Form_MouseMove(buttons, 0, x, y); }
+    void Release(int16_t button, float x, float y) { f.Form_MouseUp(button, 0, x, y); }
+    void LeftClick(int row, int col)
+    {
+        Press(tk::vbLeftButton, CellX(col), CellY(row));
+        Release(tk::vbLeftButton, CellX(col), CellY(row));
+    }
+    void RightClick(int row, int col, int16_t button = tk::vbRightButton)
+    {
+        Press(button, CellX(col), CellY(row));
+        Release(button, CellX(col), CellY(row));
+    }
+    void ClickFace()
+    {
+        Press(tk::vbLeftButton, FaceX(), FaceY());
+        Release(tk::vbLeftButton, FaceX(), FaceY());
+    }
+
+    // Whether the surface at (x, y) twips shows frame `frame` of a strip whose frames are
+    // `size` pixels square.
+    ::testing::AssertionResult ShowsFrame(const tk::Picture& strip, int size, int frame, int32_t x, int32_t y) const
+    {
+        for (int py = 0; py < size; ++py)
+            for (int px = 0; px < size; ++px)
+                if (f.Point(x + px * P, y + py * P) != tk::PixelOf(strip, px, frame * size + py))
+                    return ::testing::AssertionFailure() << "frame " << frame << " differs at pixel " << px << "," << py;
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult ShowsCell(int row, int col, int frame) const
+    {
+        return ShowsFrame(f.CellSprites, 16, frame, f.BoardLeft + (col - 1) * 240, f.BoardTop + (row - 1) * 240)
+               << " at cell (" << row << ", " << col << ")";
+    }
+    ::testing::AssertionResult ShowsFace(int frame) const
+    {
+        return ShowsFrame(f.FaceSprites, 24, frame, f.FaceLeft + P, f.FaceTop + P) << " on the face";
+    }
+
+    std::vector<std::string> sounds;   // every sound asked for since Deal
+    frmGame f;
+};

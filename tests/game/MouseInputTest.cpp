@@ -1,0 +1,266 @@
+// Hit tests, press feedback, the face button and marking, driven through the mouse handlers.
+#include "GameFixture.h"
+
+namespace {
+using modSettings::SizeX;
+using modSettings::SizeY;
+constexpr int16_t L = tk::vbLeftButton, R = tk::vbRightButton, M = tk::vbMiddleButton;
+
+// Two mines in the top corners: a 1 beside each, and every empty cell opens the whole rest.
+const std::vector<std::string> kBoard = {
+    "*......*",
+    "........",
+    "........",
+    "........",
+    "........",
+    "........",
+    "........",
+    "........",
+};
+
+class MouseInputTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        Deal(kBoard);
+    }
+};
+
+TEST_F(MouseInputTest, BoardBoundsAndCellsAlongEachAxis)
+{
+    ASSERT_EQ(f.BoardLeft, 180);
+    ASSERT_EQ(f.BoardTop, 825);
+    ASSERT_EQ(f.BoardWidth, f.BoardHeight) << "the board is square, so one table serves both axes";
+    const float W = float(f.BoardWidth);
+    // offset from the board's left or top edge -> column or row, 0 = off the board
+    struct Case { float d; int16_t cell; };
+    const Case cases[] = {
+        {0, 0}, {14.5f, 0}, {15, 1}, {240, 1}, {240.4f, 1}, {240.5f, 1}, {240.6f, 2}, {241.5f, 2},
+        {255, 2}, {480, 2}, {480.5f, 2}, {495, 3}, {W - 15, 8}, {W - 14.5f, 0}, {W, 0},
+    };
+    const float midX = CellX(4), midY = CellY(4);
+    for (const Case& c : cases) {
+        int16_t row = -1, col = -1;
+        EXPECT_EQ(f.PointInBoard(180 + c.d, midY), c.cell != 0) << "x offset " << c.d;
+        EXPECT_EQ(f.PointInBoard(midX, 825 + c.d), c.cell != 0) << "y offset " << c.d;
+        if (!c.cell) continue;
+        f.PointToCell(180 + c.d, midY, row, col);
+        EXPECT_EQ(std::pair(row, col), std::pair(int16_t(4), c.cell)) << "x offset " << c.d;
+        f.PointToCell(midX, 825 + c.d, row, col);
+        EXPECT_EQ(std::pair(row, col), std::pair(c.cell, int16_t(4))) << "y offset " << c.d;
+    }
+}
+
+TEST_F(MouseInputTest, FaceHitAreaIsInclusiveAndStopsShortOfTheBoxEdge)
+{
+    const float l = float(f.FaceLeft), t = float(f.FaceTop);
+    struct Case { float x, y; bool in; };
+    const Case cases[] = {
+        {l, t, true}, {l + 360, t + 360, true}, {l + 360, t, true}, {l, t + 360, true},
+        {l - 0.5f, t, false}, {l, t - 0.5f, false}, {l + 360.5f, t, false}, {l, t + 360.5f, false},
+        {l + 375, t + 180, false}, {l + 180, t + 375, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(f.PointInFace(c.x, c.y), c.in) << c.x - l << "," << c.y - t;
+}
+
+TEST_F(MouseInputTest, RightOrMiddleCyclesFlagQuestionCovered)
+{
+    for (int16_t button : {R, M}) {
+        Deal(kBoard);
+        ASSERT_EQ(f.Counters[0].Value, 2);
+        struct Step { int16_t state; int frame; int16_t counter; };
+        for (Step s : {Step{1, 1, 1}, Step{2, 2, 2}, Step{0, 0, 2}}) {
+            Press(button, CellX(3), CellY(5));
+            EXPECT_EQ(f.CellState(5, 3), s.state) << "button " << button;
+            EXPECT_TRUE(ShowsCell(5, 3, s.frame)) << "button " << button;
+            EXPECT_EQ(f.Counters[0].Value, s.counter) << "button " << button;
+            Release(button, CellX(3), CellY(5));   // releasing these buttons does nothing
+            EXPECT_EQ(f.CellState(5, 3), s.state);
+        }
+        EXPECT_EQ(f.FaceImage, 4) << "marking leaves the face alone";
+        EXPECT_EQ(f.PressedRow, 0);
+        EXPECT_FALSE(f.Timer1.Enabled());
+    }
+}
+
+TEST_F(MouseInputTest, NoFlagBeyondTheMineCountButAFlagStillTurnsIntoAQuestionMark)
+{
+    RightClick(3, 3);
+    RightClick(3, 4);
+    ASSERT_EQ(f.Counters[0].Value, 0);
+    RightClick(3, 5);
+    EXPECT_EQ(f.CellState(3, 5), 0);
+    EXPECT_TRUE(ShowsCell(3, 5, 0));
+    EXPECT_EQ(f.Counters[0].Value, 0);
+    RightClick(3, 4);
+    EXPECT_EQ(f.CellState(3, 4), 2);
+    EXPECT_EQ(f.Counters[0].Value, 1);
+}
+
+TEST_F(MouseInputTest, OpenedCellsAndEndedGamesTakeNoMarks)
+{
+    LeftClick(2, 1);   // a 1 beside the corner mine: opens alone
+    ASSERT_EQ(f.CellState(2, 1), 3);
+    RightClick(2, 1);
+    EXPECT_EQ(f.CellState(2, 1), 3);
+    EXPECT_TRUE(ShowsCell(2, 1, 14));
+    EXPECT_EQ(f.Counters[0].Value, 2);
+
+    LeftClick(1, 1);   // the mine
+    ASSERT_EQ(f.GameOver, -1);
+    RightClick(5, 5);
+    EXPECT_EQ(f.CellState(5, 5), 0);
+    EXPECT_EQ(f.Counters[0].Value, 2);
+}
+
+TEST_F(MouseInputTest, PressedLookFollowsTheLeftButtonOverCoveredCellsOnly)
+{
+    RightClick(4, 5);   // a flag
+
+    Press(L, CellX(3), CellY(4));
+    EXPECT_TRUE(ShowsCell(4, 3, 15));
+    EXPECT_EQ(std::pair(f.PressedRow, f.PressedCol), std::pair(int16_t(4), int16_t(3)));
+    EXPECT_TRUE(ShowsFace(3));
+
+    Move(L, CellX(4), CellY(4));
+    EXPECT_TRUE(ShowsCell(4, 3, 0)) << "the cell left behind is raised again";
+    EXPECT_TRUE(ShowsCell(4, 4, 15));
+
+    Move(L, CellX(5), CellY(4));   // onto the flag
+    EXPECT_TRUE(ShowsCell(4, 4, 0));
+    EXPECT_TRUE(ShowsCell(4, 5, 1)) << "a flag never looks pressed";
+    EXPECT_EQ(std::pair(f.PressedRow, f.PressedCol), std::pair(int16_t(4), int16_t(4)))
+        << "the pressed cell is remembered until another takes its place";
+
+    Move(L, FaceX(), FaceY());   // off the board: the press began elsewhere, so the face stays 3
+    EXPECT_TRUE(ShowsFace(3));
+
+    Release(L, CellX(5), CellY(4));
+    EXPECT_EQ(f.PressedRow, 0);
+    EXPECT_EQ(f.PressedCol, 0);
+    EXPECT_TRUE(ShowsFace(4));
+    EXPECT_EQ(f.CellState(4, 5), 1) << "released on a flag: nothing opens";
+}
+
+TEST_F(MouseInputTest, PressOnAFlagRecordsNoPressedCell)
+{
+    RightClick(6, 6);
+    Press(L, CellX(6), CellY(6));
+    EXPECT_EQ(f.PressedRow, 0);
+    EXPECT_TRUE(ShowsCell(6, 6, 1));
+    EXPECT_TRUE(ShowsFace(3));
+}
+
+TEST_F(MouseInputTest, AnyLeftPressOffTheFaceSurprisesTheFaceUntilRelease)
+{
+    // the mines counter, the frame around the board, the top left corner
+    for (auto [x, y] : {std::pair{300.f, 300.f}, std::pair{150.f, 1500.f}, std::pair{0.f, 0.f}}) {
+        Press(L, x, y);
+        EXPECT_TRUE(ShowsFace(3)) << x << "," << y;
+        Release(L, x, y);
+        EXPECT_TRUE(ShowsFace(4)) << x << "," << y;
+        EXPECT_FALSE(f.Timer1.Enabled()) << "a release off the board starts no clock";
+    }
+}
+
+TEST_F(MouseInputTest, LeftAndRightHeldTogetherGiveNoFeedback)
+{
+    Press(L, FaceX(), FaceY());
+    Press(R, FaceX(), FaceY());
+    Move(L | R, CellX(3), CellY(3));
+    EXPECT_TRUE(ShowsFace(0)) << "the face keeps its pressed look";
+    EXPECT_TRUE(ShowsCell(3, 3, 0));
+    Release(R, 0, 0);
+    Release(L, 0, 0);
+
+    Press(L, CellX(2), CellY(2));
+    Press(R, CellX(2), CellY(2));   // marks the cell under the pointer
+    ASSERT_EQ(f.CellState(2, 2), 1);
+    for (int16_t held : {int16_t(L | R), int16_t(L | M), int16_t(0)}) {
+        Move(held, CellX(3), CellY(3));
+        EXPECT_TRUE(ShowsCell(3, 3, 0)) << "buttons " << held;
+        EXPECT_TRUE(ShowsCell(2, 2, 1)) << "buttons " << held;
+        EXPECT_TRUE(ShowsFace(3)) << "buttons " << held;
+    }
+}
+
+TEST_F(MouseInputTest, FaceFollowsThePointerWhileAPressOnItIsHeld)
+{
+    Press(L, FaceX(), FaceY());
+    EXPECT_TRUE(ShowsFace(0));
+    EXPECT_EQ(f.PressFace, 4);
+    Move(L, CellX(4), CellY(4));
+    EXPECT_TRUE(ShowsFace(4));
+    EXPECT_TRUE(ShowsCell(4, 4, 15)) << "a press that began on the face still presses cells";
+    Move(L, FaceX(), FaceY());
+    EXPECT_TRUE(ShowsFace(0));
+    EXPECT_TRUE(ShowsCell(4, 4, 0));
+
+    // released on a cell: the earlier face comes back and the cell opens
+    Move(L, CellX(2), CellY(1));
+    Release(L, CellX(2), CellY(1));
+    EXPECT_TRUE(ShowsFace(4));
+    EXPECT_EQ(f.CellState(1, 2), 3);
+    EXPECT_TRUE(ShowsCell(1, 2, 14));
+}
+
+TEST_F(MouseInputTest, ReleaseOnTheFaceStartsANewGameEvenAfterTheEnd)
+{
+    RightClick(5, 5);
+    Press(L, CellX(3), CellY(3));
+    Move(L, FaceX(), FaceY());
+    Release(L, FaceX(), FaceY());
+    EXPECT_EQ(f.CellState(5, 5), 1) << "a press that began off the face starts nothing";
+    EXPECT_TRUE(ShowsFace(4));
+    EXPECT_FALSE(f.Timer1.Enabled());
+
+    ClickFace();
+    EXPECT_EQ(f.CellState(5, 5), 0) << "a new board";
+    EXPECT_TRUE(ShowsFace(4));
+
+    Deal(kBoard);
+    LeftClick(1, 8);
+    ASSERT_EQ(f.GameOver, -1);
+    ASSERT_TRUE(ShowsFace(2));
+
+    // after a loss a press elsewhere shows nothing; one on the face shows it pressed
+    Press(L, CellX(4), CellY(4));
+    EXPECT_TRUE(ShowsFace(2));
+    EXPECT_TRUE(ShowsCell(4, 4, 0));
+    Release(L, CellX(4), CellY(4));
+    EXPECT_EQ(f.CellState(4, 4), 0) << "nothing opens after the end";
+
+    Press(L, FaceX(), FaceY());
+    EXPECT_TRUE(ShowsFace(0));
+    EXPECT_EQ(f.PressFace, 2);
+    Move(L, CellX(4), CellY(4));
+    EXPECT_TRUE(ShowsFace(2));
+    EXPECT_TRUE(ShowsCell(4, 4, 0)) << "no pressed look after the end";
+    Release(L, CellX(4), CellY(4));
+    EXPECT_TRUE(ShowsFace(2)) << "released elsewhere: the end-of-game face is back";
+    EXPECT_EQ(f.GameOver, -1);
+
+    ClickFace();
+    EXPECT_EQ(f.GameOver, 0);
+    EXPECT_TRUE(ShowsFace(4));
+    EXPECT_EQ(f.Counters[1].Value, 0);
+    EXPECT_FALSE(f.Timer1.Enabled());
+}
+
+TEST_F(MouseInputTest, ReleaseOverAMarkStartsTheClockButOpensNothing)
+{
+    for (int marks : {1, 2}) {
+        Deal(kBoard);
+        for (int i = 0; i < marks; ++i) RightClick(5, 5);
+        LeftClick(5, 5);
+        EXPECT_TRUE(f.Timer1.Enabled());
+        EXPECT_EQ(f.Counters[1].Value, 1);
+        EXPECT_EQ(f.CellState(5, 5), marks);
+        EXPECT_TRUE(sounds.empty());
+
+        LeftClick(5, 5);   // the clock is running: no extra tick
+        EXPECT_EQ(f.Counters[1].Value, 1);
+    }
+}
+}
