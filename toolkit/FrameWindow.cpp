@@ -87,6 +87,7 @@ LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return LRESULT(n);
     }
     case WM_GETTEXTLENGTH: return caption.toUtf8().size();
+    case WM_GETFONT: return LRESULT(win32::WindowFont());
     default: return 0;
     }
 }
