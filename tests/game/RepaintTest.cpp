@@ -1,0 +1,80 @@
+// A change of state repaints only the rectangle it changed; a new game repaints the window once.
+#include "GameFixture.h"
+#include "toolkit/MainFormImpl.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+
+namespace {
+class PaintRecorder : public QObject {
+public:
+    std::vector<QRegion> paints;
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) paints.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+};
+
+class RepaintTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        Deal({"*.......", "........", "........", "........", "........", "........", "........", ".......*"});
+        f.Show();
+        Settle();
+        f.impl()->frame->client->installEventFilter(&recorder);
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    // What was repainted since the last call.
+    QRegion Repainted()
+    {
+        Settle();
+        QRegion all;
+        for (const QRegion& r : recorder.paints) all += r;
+        lastCount = int(recorder.paints.size());
+        recorder.paints.clear();
+        return all;
+    }
+    static QRect Px(int32_t left, int32_t top, int w, int h) { return QRect(left / P, top / P, w, h); }
+    QRect CellRect(int row, int col) const { return Px(f.BoardLeft + (col - 1) * 240, f.BoardTop + (row - 1) * 240, 16, 16); }
+    PaintRecorder recorder;
+    int lastCount = 0;
+};
+
+TEST_F(RepaintTest, ClockTickRepaintsOnlyItsDigits)
+{
+    f.Timer1_Timer();
+    EXPECT_EQ(Repainted(), QRegion(Px(f.Counters[1].Left, f.Counters[1].Top, 39, 23)));
+}
+
+TEST_F(RepaintTest, MarkingRepaintsTheCellAndTheMineCounter)
+{
+    RightClick(3, 4);
+    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Counters[0].Left, f.Counters[0].Top, 39, 23));
+    RightClick(3, 4);   // flag to question mark
+    RightClick(3, 4);   // question mark to covered: the counter stays
+    RightClick(3, 4);
+    RightClick(3, 4);
+    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Counters[0].Left, f.Counters[0].Top, 39, 23));
+}
+
+TEST_F(RepaintTest, FaceChangeRepaintsTheFaceBox)
+{
+    Press(tk::vbLeftButton, FaceX(), FaceY());
+    EXPECT_EQ(Repainted(), QRegion(Px(f.FaceLeft, f.FaceTop, 26, 26)));
+}
+
+TEST_F(RepaintTest, NewGameRepaintsTheWholeClientAreaOnce)
+{
+    f.NewGame();
+    const QRegion r = Repainted();
+    EXPECT_EQ(lastCount, 1);
+    EXPECT_EQ(r, QRegion(f.impl()->frame->client->rect()));
+}
+}
