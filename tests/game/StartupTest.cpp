@@ -3,6 +3,7 @@
 #include "settings/NumberTexts.h"
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
+#include "toolkit/Dialog.h"
 #include "toolkit/Registry.h"
 #include "toolkit/SettingsStore.h"
 
@@ -118,8 +119,16 @@ TEST(StartupTest, CustomLevelAfterTheWidestLeavesTheLogosShown)
     frmGame f;
     f.Load();
     f.mnuGameRang_Click(2);
+    int shown = 0;
+    tk::DialogForm::SetShownHook([&](tk::DialogForm& d) {   // closed at once, like its close button
+        ++shown;
+        d.Unload();
+    });
     f.mnuGameRang_Click(3);
+    tk::DialogForm::SetShownHook(nullptr);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(Rang, 3);
+    EXPECT_EQ(SizeX, 30) << "closing the dialog keeps the board";
     EXPECT_TRUE(f.Picture1.Visible());
     EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, false, true}));
 }
@@ -211,7 +220,7 @@ TEST_P(PlacementTest, ExactMineCountAndCorrectNeighbourCounts)
     frmGame f;
     f.Load();
     const Board b = GetParam();
-    f.mnuGameRang_Click(3);   // custom: the sizes below are used as they are
+    Rang = 3;   // custom: the sizes below are used as they are
     SizeX = b.x;
     SizeY = b.y;
     KolMines = b.mines;
