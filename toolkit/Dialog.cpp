@@ -269,6 +269,17 @@ void DialogWindow::showEvent(QShowEvent* e)
     if (QWidget* first = form_.impl()->firstFocus) first->setFocus(Qt::OtherFocusReason);
 }
 
+void DialogWindow::moveEvent(QMoveEvent* e)
+{
+    QDialog::moveEvent(e);
+    // A window manager tells the size of its frame only after the window is up: centre the
+    // whole window again once, now that the frame is known.
+    if (!centredInFrame_ && isVisible() && frameGeometry().size() != size()) {
+        centredInFrame_ = true;
+        Centre();
+    }
+}
+
 CommandButton* DialogForm::Impl::DefaultButton() const
 {
     for (auto& c : controls)

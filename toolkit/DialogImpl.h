@@ -21,11 +21,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 public:
     // Esc and closing are the form's business: nothing rejects the dialog behind its back.
     void reject() override {}
 private:
     DialogForm& form_;
+    bool centredInFrame_ = false;
 };
 
 struct DialogForm::Impl {
