@@ -217,7 +217,7 @@ DialogWindow::DialogWindow(DialogForm& form) : QDialog(nullptr), form_(form)
 {
     // A fixed dialog frame with a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
     setFont(DialogFont());
     QPalette palette = ClassicPalette();   // the grey of the game window, white text boxes
