@@ -6,10 +6,28 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <unistd.h>
 
 namespace tk {
+
+namespace {
+void ReportFirstFrame(int fd)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    char line[48];
+    const int n = std::snprintf(line, sizeof line, "%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    [[maybe_unused]] ssize_t written = write(fd, line, size_t(n));
+    std::_Exit(0);
+}
+}
 
 QPalette ClassicPalette()
 {
@@ -96,6 +114,10 @@ void FrameWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.drawImage(e->rect(), nonClient, e->rect());
+    // For the start-up benchmark: once this first frame has gone to the display, tell the
+    // clock time on the file descriptor it names and leave at once.
+    static const int firstFrameFd = qEnvironmentVariableIsSet("ZOLDAN_FIRST_FRAME_FD") ? qEnvironmentVariableIntValue("ZOLDAN_FIRST_FRAME_FD") : -1;
+    if (firstFrameFd >= 0) QTimer::singleShot(0, [] { ReportFirstFrame(firstFrameFd); });
 }
 
 void FrameWidget::resizeEvent(QResizeEvent*)
@@ -122,6 +144,9 @@ void FrameWidget::showEvent(QShowEvent*)
         // Without a window manager nothing activates a new window; a desktop would.
         activateWindow();
         raise();
+        // A window manager may report the new window at its own corner at first; put it back
+        // where the game placed it, so menus and dialogs open over it.
+        QTimer::singleShot(0, this, [this, placed = pos()] { move(placed); });
     }
     PaintWholeFrame();
 }
