@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>

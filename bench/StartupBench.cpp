@@ -1,0 +1,102 @@
+// Start-up and peak memory of the game against the minimal Qt window: each program is started
+// from here, reports the clock time of its first frame on a pipe and exits; wait4 gives its
+// peak resident size. The runs alternate so that a drift of the machine hits both alike.
+// This driver links no Qt, so what it has mapped itself stays far below either child.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double ms = 0;    // exec to first frame
+    double mib = 0;   // peak resident set
+};
+
+double Now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+bool Run(const char* program, Sample& out)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const double start = Now();
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        close(fds[0]);
+        setenv("ZOLDAN_FIRST_FRAME_FD", std::to_string(fds[1]).c_str(), 1);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[64];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        text.append(buf, size_t(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
+    if (text.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s: no first frame (status %d)\n", program, status);
+        return false;
+    }
+    out.ms = (std::strtod(text.c_str(), nullptr) - start) * 1000.0;
+    out.mib = double(usage.ru_maxrss) / 1024.0;
+    return true;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s GAME REFERENCE RUNS\n", argv[0]);
+        return 2;
+    }
+    const char* game = argv[1];
+    const char* reference = argv[2];
+    const int runs = std::max(1, std::atoi(argv[3]));
+    Sample s;
+    // One unmeasured start of each fills the file and font caches.
+    if (!Run(reference, s) || !Run(game, s)) return 1;
+    std::vector<double> gameMs, gameMib, refMs, refMib;
+    for (int i = 0; i < runs; ++i) {
+        // ABBA order: neither program always goes first.
+        for (int k = 0; k < 2; ++k) {
+            const bool gameTurn = (k == 0) == (i % 2 == 0);
+            if (!Run(gameTurn ? game : reference, s)) return 1;
+            (gameTurn ? gameMs : refMs).push_back(s.ms);
+            (gameTurn ? gameMib : refMib).push_back(s.mib);
+        }
+    }
+    const double gm = Median(gameMs), rm = Median(refMs), gr = Median(gameMib), rr = Median(refMib);
+    std::printf("runs %d\n", runs);
+    std::printf("startup_ms %.1f %.1f %.3f\n", gm, rm, gm / rm);
+    std::printf("peak_mib %.1f %.1f %.3f\n", gr, rr, gr / rr);
+    return 0;
+}

@@ -1,0 +1,59 @@
+// One clock tick of the game, for callgrind: the tick handler and the repaint it causes, run
+// a number of times inside RunTicks so that --toggle-collect=RunTicks counts only them.
+#include "game/frmGame.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void Tick(frmGame& f)
+{
+    f.Timer1.OnTimer();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+}
+
+extern "C" __attribute__((noinline)) void RunTicks(frmGame& f, int ticks)
+{
+    for (int i = 0; i < ticks; ++i) Tick(f);
+}
+
+int main(int argc, char** argv)
+{
+    const int ticks = argc > 1 ? std::atoi(argv[1]) : 100;
+    if (ticks < 1 || ticks > 900) return 2;   // the clock stops at 999
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string config = "/tmp/zoldan-bench-XXXXXX";
+    if (!mkdtemp(config.data())) return 1;
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    QApplication app(argc, argv);
+    PaintCounter counter;
+    frmGame f;
+    f.Load();
+    f.Show();
+    QCoreApplication::processEvents();
+    // A few ticks first, so that what the first one sets up is not counted.
+    for (int i = 0; i < 10; ++i) Tick(f);
+    app.installEventFilter(&counter);
+    const int16_t before = f.Counters[1].Value;
+    RunTicks(f, ticks);
+    const bool ok = f.Counters[1].Value == before + ticks && counter.paints >= ticks;
+    std::printf("ticks %d paints %d clock %d\n", ticks, counter.paints, f.Counters[1].Value);
+    return ok ? 0 : 1;
+}
