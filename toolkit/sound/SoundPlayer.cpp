@@ -1,5 +1,6 @@
 // The sound player, a plug-in of its own: the multimedia libraries it links are loaded only
-// when the first sound is asked for, not with the game's first frame.
+// when the first sound is asked for, not with the game's first frame. The caller has checked
+// the file and quietened the multimedia layer's messages.
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSoundEffect>
@@ -8,30 +9,9 @@
 #include <map>
 
 namespace {
-QtMessageHandler previousHandler = nullptr;
-
-// Sounds fail silently: the multimedia layer's complaints (no device, a file it cannot decode)
-// are dropped, everything else goes on to whoever handled messages before.
-void QuietMultimedia(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    // The audio backend warns in the default category, so its texts are known by their start.
-    const bool multimedia = (context.category && qstrncmp(context.category, "qt.multimedia", 13) == 0) ||
-                            message.startsWith(QLatin1String("QSoundEffect")) ||
-                            message.startsWith(QLatin1String("PulseAudioService")) ||
-                            message.startsWith(QLatin1String("No audio device detected"));
-    if (multimedia && type != QtFatalMsg) return;
-    if (previousHandler) previousHandler(type, context, message);
-    else qt_message_output(type, context, message);
-}
-
 // One effect per file, made at its first request.
 QSoundEffect* EffectFor(const QString& path)
 {
-    static bool quiet = false;
-    if (!quiet) {
-        previousHandler = qInstallMessageHandler(QuietMultimedia);
-        quiet = true;
-    }
     static std::map<QString, QPointer<QSoundEffect>> effects;
     QPointer<QSoundEffect>& effect = effects[path];
     // An effect that failed (no audio server then, or a file that was being rewritten) gets a
