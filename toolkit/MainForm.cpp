@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <set>
 
@@ -183,11 +184,22 @@ void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_
     const QImage& from = picture.impl()->image;
     const QRect source(0, sourceY / TwipsPerPixel, from.width(), sourceHeight / TwipsPerPixel);
     const QPoint to(x / TwipsPerPixel, y / TwipsPerPixel);
-    QPainter p(&s->surface);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(to, from, source);
-    p.end();
-    s->Dirty(QRect(to, source.size()));
+    const QRect target(to, source.size());
+    QImage& surface = s->surface;
+    if (from.format() == surface.format() && from.depth() == 32 && surface.devicePixelRatio() == 1 &&
+        from.devicePixelRatio() == 1 && surface.rect().contains(target) &&
+        from.rect().contains(source)) {
+        // A cell, digit or face: plain row copies, without the cost of a painter per frame.
+        const size_t bytes = size_t(source.width()) * 4;
+        for (int row = 0; row < source.height(); ++row)
+            std::memcpy(surface.scanLine(to.y() + row) + size_t(to.x()) * 4, from.constScanLine(source.y() + row), bytes);
+    } else {
+        QPainter p(&surface);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(to, from, source);
+        p.end();
+    }
+    s->Dirty(target);
 }
 
 void MainForm::Cls()
