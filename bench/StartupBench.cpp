@@ -2,11 +2,13 @@
 // from here, reports the clock time of its first frame on a pipe and exits; wait4 gives its
 // peak resident size. The runs alternate so that a drift of the machine hits both alike.
 // This driver links no Qt, so what it has mapped itself stays far below either child.
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +47,16 @@ bool Run(const char* program, Sample& out)
     close(fds[1]);
     std::string text;
     char buf[64];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;) {
+    for (;;) {
+        // A program that never paints is given up on, not waited for.
+        pollfd pending{fds[0], POLLIN, 0};
+        if (poll(&pending, 1, 20000) == 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(fds[0], buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
+        if (n <= 0) break;
         text.append(buf, size_t(n));
     }
     close(fds[0]);
