@@ -91,7 +91,8 @@ void frmGame::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
     if (Button != tk::vbLeftButton) return;   // with the right button held too, no feedback at all
     if (PointInFace(PressX, PressY)) DrawFace(PointInFace(X, Y) ? 0 : PressFace);
     if (GameOver) return;
-    if (PressedRow > 0) DrawCell(PressedRow, PressedCol, 0);
+    // The pressed cell gets its raised look back, unless a mark was put on it meanwhile.
+    if (PressedRow > 0 && CellState(PressedRow, PressedCol) == 0) DrawCell(PressedRow, PressedCol, 0);
     if (!PointInBoard(X, Y)) return;
     int16_t Row = 0, Col = 0;
     PointToCell(X, Y, Row, Col);

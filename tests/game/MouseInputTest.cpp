@@ -185,6 +185,18 @@ TEST_F(MouseInputTest, LeftAndRightHeldTogetherGiveNoFeedback)
     }
 }
 
+TEST_F(MouseInputTest, AFlagSetUnderTheHeldLeftButtonKeepsItsLook)
+{
+    Press(L, CellX(2), CellY(2));
+    Press(R, CellX(2), CellY(2));   // flags the pressed cell
+    Release(R, CellX(2), CellY(2));
+    Move(L, CellX(3), CellY(3));    // the left button alone again: the pressed look moves on
+    EXPECT_TRUE(ShowsCell(2, 2, 1)) << "the flag must not be drawn over as a covered cell";
+    EXPECT_TRUE(ShowsCell(3, 3, 15));
+    Release(L, CellX(3), CellY(3));
+    EXPECT_EQ(f.CellState(2, 2), 1);
+}
+
 TEST_F(MouseInputTest, FaceFollowsThePointerWhileAPressOnItIsHeld)
 {
     Press(L, FaceX(), FaceY());
