@@ -73,6 +73,8 @@ Application::Application(int& argc, char** argv)
         std::fprintf(stderr, "zoldan: no display to open the game window on (DISPLAY is not set)\n");
         std::exit(1);
     }
+    // Our menu bar lives inside our own frame; never look for a desktop-wide one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     impl_ = std::make_unique<Impl>(argc, argv);
     impl_->CatchSignals();
     // The desktop session ending closes the game like its close button; whatever else ends the
