@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <deque>
+#include <vector>
 
 namespace tk {
 
@@ -42,12 +43,14 @@ public:
     void Dirty(const QRect& pixels);
 protected:
     void paintEvent(QPaintEvent*) override;
+    void FlushDirty();
     void mousePressEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 private:
     MainForm& form_;
+    std::vector<QRect> dirty_;   // what changed since the last flush, in few rectangles
 };
 
 class FrameWidget : public QWidget, public win32::WindowHost {

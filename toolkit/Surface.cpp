@@ -26,9 +26,40 @@ void SurfaceWidget::ResizeSurface(const QSize& size)
     update();
 }
 
+namespace {
+int Area(const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); }
+}
+
+// A flood or a new game changes hundreds of cells in one event. Handing each to Qt makes it
+// merge regions cell by cell; instead the changes gather here, neighbours joined into strips,
+// and reach Qt once the event has been handled.
 void SurfaceWidget::Dirty(const QRect& pixels)
 {
-    update(pixels);
+    const QRect r = pixels & rect();
+    if (r.isEmpty()) return;
+    if (dirty_.empty()) QMetaObject::invokeMethod(this, [this] { FlushDirty(); }, Qt::QueuedConnection);
+    if (!dirty_.empty()) {
+        QRect& last = dirty_.back();
+        const QRect joined = last.united(r);
+        if (Area(joined) <= Area(last) + Area(r) - Area(last & r)) {   // exactly their union
+            last = joined;
+            return;
+        }
+    }
+    constexpr size_t kMostRects = 24;
+    if (dirty_.size() < kMostRects) {
+        dirty_.push_back(r);
+        return;
+    }
+    QRect all = r;
+    for (const QRect& d : dirty_) all |= d;
+    dirty_.assign(1, all);
+}
+
+void SurfaceWidget::FlushDirty()
+{
+    for (const QRect& r : dirty_) update(r);
+    dirty_.clear();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* e)
