@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 program="$prefix/lib/zoldan"
-for f in zoldan ding.wav explode.wav; do [ -f "$program/$f" ] || fail "$program/$f missing"; done
+for f in zoldan libzoldan_sound.so ding.wav explode.wav; do [ -f "$program/$f" ] || fail "$program/$f missing"; done
 [ -x "$program/zoldan" ] || fail "the game is not executable"
 [ -L "$prefix/bin/zoldan" ] || fail "bin/zoldan is not a link"
 [ "$(readlink -f "$prefix/bin/zoldan")" = "$(readlink -f "$program/zoldan")" ] || fail "bin/zoldan points elsewhere"
