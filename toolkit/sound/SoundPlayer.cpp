@@ -12,7 +12,8 @@ namespace {
 // One effect per file, made at its first request.
 QSoundEffect* EffectFor(const QString& path)
 {
-    static std::map<QString, QPointer<QSoundEffect>> effects;
+    // Never destroyed, like the effects it holds, so that they stay reachable to the end.
+    static auto& effects = *new std::map<QString, QPointer<QSoundEffect>>;
     QPointer<QSoundEffect>& effect = effects[path];
     // An effect that failed (no audio server then, or a file that was being rewritten) gets a
     // fresh try, so that a sound comes back once its cause has gone.

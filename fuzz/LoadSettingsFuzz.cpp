@@ -1,0 +1,71 @@
+// Any bytes as the store file: LoadSettings always leaves the settings in their ranges, and what
+// the game then saves comes back from the store exactly as it was saved.
+#include "settings/modSettings.h"
+#include "toolkit/App.h"
+#include "toolkit/SettingsStore.h"
+
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+using namespace modSettings;
+
+namespace {
+
+std::string storeFile;
+
+void Check(bool ok)
+{
+    if (!ok) std::abort();
+}
+
+void CheckRanges()
+{
+    Check(SizeX >= 8 && SizeX <= 30);
+    Check(SizeY >= 8 && SizeY <= 20);
+    Check(KolMines >= 10 && KolMines <= (SizeY - 1) * (SizeX - 1));
+    Check(Rang >= 0 && Rang <= 3);
+    for (const RecordEntry& entry : Records) Check(entry.Time >= 0 && entry.Time <= 999);
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The store and the writer's scratch files go to a private folder, in memory where there is
+    // one: every input is written, flushed and read back.
+    std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm/zoldan-fuzz-XXXXXX" : "/tmp/zoldan-fuzz-XXXXXX";
+    if (!mkdtemp(folder.data())) std::abort();
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("TMPDIR", folder.c_str(), 1);
+    // The game always has its GUI application when it reads the store; values of picture types
+    // can only be made with one.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication app(*argc, *argv);
+    storeFile = folder + "/" + tk::AppExeName() + ".ini";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::ofstream(storeFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    tk::ResetSettingsCache();
+    LoadSettings();
+    CheckRanges();
+
+    const int16_t sizeX = SizeX, sizeY = SizeY, kolMines = KolMines, rang = Rang;
+    const auto records = Records;
+    SaveSettings();
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+    LoadSettings();
+    Check(SizeX == sizeX && SizeY == sizeY && KolMines == kolMines && Rang == rang);
+    for (size_t i = 0; i < Records.size(); ++i)
+        Check(Records[i].Time == records[i].Time && Records[i].Name == records[i].Name);
+    return 0;
+}
