@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -17,7 +18,7 @@ using namespace modSettings;
 
 namespace {
 
-std::string storeFile;
+std::string folder, storeFile;
 
 void Check(bool ok)
 {
@@ -39,8 +40,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The store and the writer's scratch files go to a private folder, in memory where there is
     // one: every input is written, flushed and read back.
-    std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm/zoldan-fuzz-XXXXXX" : "/tmp/zoldan-fuzz-XXXXXX";
+    folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm/zoldan-fuzz-XXXXXX" : "/tmp/zoldan-fuzz-XXXXXX";
     if (!mkdtemp(folder.data())) std::abort();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     setenv("TMPDIR", folder.c_str(), 1);
     // The game always has its GUI application when it reads the store; values of picture types

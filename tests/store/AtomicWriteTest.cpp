@@ -2,6 +2,8 @@
 // file or the new one, and two writers at once leave one of them whole.
 #include "StoreHarness.h"
 
+#include "toolkit/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,7 +60,7 @@ TEST(AtomicWriteTest, WriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne)
 {
     Folder config;
     const std::string file = config / "zoldan.ini";
-    const auto env = GameEnvironment(config.Path());
+    const auto env = GameEnvironment(config.Path(), config / "scratch");
     const size_t padding = 300'000;   // a write long enough for kills to land inside it
 
     // How long a whole write takes here, so that the kills spread over all of it.
@@ -115,7 +117,7 @@ TEST(AtomicWriteTest, GameKilledWhileClosingLeavesTheOldFileOrTheNewOne)
 {
     Folder config;
     const std::string file = config / "zoldan.ini";
-    const auto env = GameEnvironment(config.Path());
+    const auto env = GameEnvironment(config.Path(), config / "scratch");
     // A stored preset level: the game writes that preset's sizes, so the new file differs from
     // the old. The extra section makes the file long enough to be caught while being written.
     std::string old = "[Settings]\nSizeX=8\nSizeY=8\nKolMines=10\nRang=1\n"
@@ -178,7 +180,7 @@ TEST(AtomicWriteTest, LeftoversOfAKilledWriterDoNotHoldUpTheNextOne)
     WriteBytes(config / "zoldan.ini.a1B2c3", "[Settings]\nSizeX=\" 1");
     WriteBytes(config / "zoldan.ini", "[Settings]\nSizeX=\" 9\"\n");
 
-    Child writer(Writer(5, 10, false), GameEnvironment(config.Path()), config / "out");
+    Child writer(Writer(5, 10, false), GameEnvironment(config.Path(), config / "scratch"), config / "out");
     const auto start = Clock::now();
     ASSERT_EQ(writer.Wait(60s), 0) << writer.Output();
     EXPECT_LT(Clock::now() - start, 5s);
@@ -189,7 +191,7 @@ TEST(AtomicWriteTest, TwoWritersAtOnceLeaveOneOfThemWhole)
 {
     Folder config;
     const std::string file = config / "zoldan.ini";
-    const auto env = GameEnvironment(config.Path());
+    const auto env = GameEnvironment(config.Path(), config / "scratch");
     const size_t padding = 20'000;
     int firsts = 0, seconds = 0;
     const int rounds = 200;
@@ -221,7 +223,7 @@ TEST(AtomicWriteTest, TwoGamesClosingAtOnceLeaveOneOfThemWhole)
 {
     Folder config;
     const std::string file = config / "zoldan.ini";
-    const auto env = GameEnvironment(config.Path());
+    const auto env = GameEnvironment(config.Path(), config / "scratch");
     const std::string storeA = "[Settings]\nRang=1\n[Records]\nName0=Аня\nTime0=11\nName1=Аня\nTime1=12\nName2=Аня\nTime2=13\n";
     const std::string storeB = "[Settings]\nRang=2\n[Records]\nName0=Боря\nTime0=21\nName1=Боря\nTime1=22\nName2=Боря\nTime2=23\n";
     const Entries gameA = GameEntries(16, 16, 40, 1, {{"Аня", 11}, {"Аня", 12}, {"Аня", 13}});
@@ -255,6 +257,34 @@ TEST(AtomicWriteTest, TwoGamesClosingAtOnceLeaveOneOfThemWhole)
     }
     std::printf("%d rounds of two games: the first won %d, the second %d\n", rounds, wonA, wonB);
     RecordProperty("game_rounds", rounds);
+}
+
+}
+
+namespace {
+
+// In the process itself: what was flushed is what it reads, before and after the file is read anew.
+TEST(AtomicWriteTest, FlushedValuesReadBackInTheSameRun)
+{
+    Folder config;
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = old ? old : "";
+    tk::ResetSettingsCache();
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    WriteBytes(config / "zoldan.ini", "[Settings]\nSizeX=\" 12\"\n");
+    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 12");
+
+    SaveSetting("zoldan", "Settings", "SizeX", " 9");
+    tk::FlushSettings();
+    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 9");
+    SaveSetting("zoldan", "Settings", "SizeX", " 10");
+    tk::FlushSettings();
+    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 10");
+    tk::ResetSettingsCache();
+    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 10");
+
+    tk::ResetSettingsCache();
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
 
 }

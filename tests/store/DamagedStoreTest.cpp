@@ -177,13 +177,14 @@ TEST_P(DamagedStoreTest, GameStartsWithTheRepairsPlaysAndClosesQuietly)
     if (Display::Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
     if (c.asNobody && access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "setpriv is needed to run as nobody";
     Folder root;
-    const std::string config = root / "config", run = root / "run";
+    const std::string config = root / "config", run = root / "run", scratch = root / "scratch";
     fs::create_directory(config);
     fs::create_directory(run);
+    fs::create_directory(scratch);
     chmod(run.c_str(), 0700);
     c.lay(config);
     if (c.asNobody) {
-        for (const std::string& path : {config, run}) {
+        for (const std::string& path : {config, run, scratch}) {
             ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
             for (const auto& entry : fs::recursive_directory_iterator(path))
                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
@@ -196,7 +197,7 @@ TEST_P(DamagedStoreTest, GameStartsWithTheRepairsPlaysAndClosesQuietly)
 
     std::vector<std::string> argv = {GamePath()};
     if (c.asNobody) argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
-    auto env = GameEnvironment(config, Display::Name());
+    auto env = GameEnvironment(config, scratch, Display::Name());
     env["XDG_RUNTIME_DIR"] = run;
     Child game(argv, env, root / "game.out");
 

@@ -214,9 +214,11 @@ bool HoldsFileLock(int pid)
     return false;
 }
 
-std::map<std::string, std::string> GameEnvironment(const std::string& configFolder, const std::string& display)
+std::map<std::string, std::string> GameEnvironment(const std::string& configFolder, const std::string& scratchFolder,
+                                                   const std::string& display)
 {
-    std::map<std::string, std::string> env = {{"XDG_CONFIG_HOME", configFolder}};
+    fs::create_directories(scratchFolder);
+    std::map<std::string, std::string> env = {{"XDG_CONFIG_HOME", configFolder}, {"TMPDIR", scratchFolder}};
     if (display.empty()) {
         env["QT_QPA_PLATFORM"] = "offscreen";
     } else {

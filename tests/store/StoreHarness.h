@@ -79,8 +79,10 @@ private:
 // Whether the process holds a whole-file lock now, as a store writer does while it writes.
 bool HoldsFileLock(int pid);
 
-// The environment the game runs in: offscreen unless a display is given, its own config folder.
-std::map<std::string, std::string> GameEnvironment(const std::string& configFolder, const std::string& display = "");
+// The environment the game runs in: offscreen unless a display is given, its own config folder,
+// and its own scratch folder, so that what a killed writer leaves there goes with the test.
+std::map<std::string, std::string> GameEnvironment(const std::string& configFolder, const std::string& scratchFolder,
+                                                   const std::string& display = "");
 
 // The ten entries SaveSettings writes, from the four settings and three records.
 Entries GameEntries(int sizeX, int sizeY, int kolMines, int rang, const std::vector<std::pair<std::string, int>>& records);
