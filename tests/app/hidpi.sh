@@ -6,7 +6,8 @@ game=$1
 work=$(mktemp -d)
 [ -n "${KEEP:-}" ] && echo "keeping $work"
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+# The games start inside command substitutions, so their ids come back through a file.
+trap 'kill "${pids[@]}" $(cat "$work/games" 2>/dev/null) 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
 start_display() {   # size -> prints the display
   Xvfb -displayfd 3 -screen 0 "$1" 3>"$work/d$2" >/dev/null 2>&1 &
@@ -20,7 +21,7 @@ shoot() {   # display scale out -> window geometry "X Y W H"
   mkdir -p "$work/config$scale"
   DISPLAY=$display QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME="$work/config$scale" "$game" >/dev/null 2>&1 &
   local pid=$!
-  pids+=($pid)
+  echo $pid >>"$work/games"
   local w=""
   for _ in $(seq 50); do
     w=$(DISPLAY=$display xdotool search --pid $pid --onlyvisible --name . 2>/dev/null | head -1)
