@@ -79,7 +79,7 @@ TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
     Counts n;
     int16_t held = 0;
     bool lost = false;
-    const int targetGames = 1500;
+    const int targetGames = 2000;
     auto release = [&](int16_t button, float x, float y) {
         if (button == tk::vbLeftButton && OpensAMine(x, y)) lost = true;
         const bool onFace = f.PointInFace(f.PressX, f.PressY) && f.PointInFace(x, y);
