@@ -12,12 +12,35 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 passed=0 failed=0
 
+# The machine may be busy with the rest of the suite: wait for what we need, up to 30 s each.
 window_of() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     w=$(xdotool search --pid "$1" --onlyvisible --name . 2>/dev/null | head -1)
     [ -n "$w" ] && { echo "$w"; return; }
     sleep 0.1
   done
+}
+
+# Clicks the menu title and waits until its popup is on the screen.
+open_menu() {   # pid window
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  for _ in $(seq 3); do
+    xdotool mousemove $((X + 20)) $((Y + 31)) click 1
+    for _ in $(seq 100); do
+      [ "$(xdotool search --pid "$1" --onlyvisible --name '' 2>/dev/null | wc -l)" -ge 2 ] && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+wait_width() {   # window width
+  for _ in $(seq 300); do
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$WIDTH" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 try() {
@@ -29,19 +52,19 @@ try() {
   local w
   w=$(window_of $pid)
   if [ -z "$w" ]; then echo "FAIL $how: no window"; failed=$((failed + 1)); kill -9 $pid; return; fi
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  # Menu "Игра", then the second level item.
-  xdotool mousemove $((X + 20)) $((Y + 31)) click 1; sleep 0.3
-  xdotool key Down Down Down Return; sleep 0.4
+  # Menu "Игра", then the second level item: the window grows to 16 columns.
+  if ! open_menu $pid "$w"; then echo "FAIL $how: the menu did not open"; failed=$((failed + 1)); kill -9 $pid; return; fi
+  xdotool key Down Down Down Return
+  if ! wait_width "$w" $((16 * 16 + 30)); then echo "FAIL $how: the level did not change"; failed=$((failed + 1)); kill -9 $pid; return; fi
   eval "$(xdotool getwindowgeometry --shell "$w")"
   case $how in
-    menu-exit) xdotool mousemove $((X + 20)) $((Y + 31)) click 1; sleep 0.3; xdotool key Up Return ;;
+    menu-exit) open_menu $pid "$w" && xdotool key Up Return ;;
     close-button) xdotool mousemove $((X + WIDTH - 13)) $((Y + 12)) click 1 ;;
     close-request) "$close_request" "$w" ;;
     SIGTERM|SIGINT|SIGHUP) kill -s "$how" $pid ;;
   esac
   local ended=no
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || { ended=yes; break; }; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 $pid 2>/dev/null || { ended=yes; break; }; sleep 0.1; done
   [ $ended = yes ] || { kill -9 $pid; }
   wait $pid
   local rc=$?

@@ -12,7 +12,7 @@ trap 'kill "${pids[@]}" $(cat "$work/games" 2>/dev/null) 2>/dev/null; [ -n "${KE
 start_display() {   # size -> prints the display
   Xvfb -displayfd 3 -screen 0 "$1" 3>"$work/d$2" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/d$2" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$work/d$2" ] && break; sleep 0.1; done
   echo ":$(cat "$work/d$2")"
 }
 
@@ -23,15 +23,21 @@ shoot() {   # display scale out -> window geometry "X Y W H"
   local pid=$!
   echo $pid >>"$work/games"
   local w=""
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do   # the rest of the suite may keep the machine busy
     w=$(DISPLAY=$display xdotool search --pid $pid --onlyvisible --name . 2>/dev/null | head -1)
     [ -n "$w" ] && break
     sleep 0.1
   done
   [ -n "$w" ] || { echo "no window at scale $scale" >&2; return 1; }
-  sleep 1
   eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$w")"
-  DISPLAY=$display import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
+  # Until two shots in a row agree: the window has finished drawing.
+  local previous="$work/previous$scale.png"
+  for _ in $(seq 40); do
+    sleep 0.25
+    DISPLAY=$display import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
+    [ -f "$previous" ] && [ "$(compare -metric AE "$out" "$previous" null: 2>&1)" = 0 ] && break
+    cp "$out" "$previous"
+  done
   echo "$WIDTH $HEIGHT"
 }
 
