@@ -6,6 +6,8 @@
 #include "toolkit/Sound.h"
 #include "toolkit/Types.h"
 
+#include "PaintCounter.h"
+
 #include <QApplication>
 #include <QEvent>
 
@@ -47,18 +49,6 @@ constexpr std::array<const char*, 20> WorstBoard = {
     "******************************",
 };
 constexpr int ClickRow = 17, ClickCol = 30;
-
-// Counts the paint events Qt delivers, so that a benchmark can tell the repaint really ran.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 PaintCounter* paintCounter = nullptr;
 frmGame* game = nullptr;

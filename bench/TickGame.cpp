@@ -2,6 +2,8 @@
 // a number of times inside RunTicks so that --toggle-collect=RunTicks counts only them.
 #include "game/frmGame.h"
 
+#include "PaintCounter.h"
+
 #include <QApplication>
 #include <QEvent>
 
@@ -10,17 +12,6 @@
 #include <string>
 
 namespace {
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 void Tick(frmGame& f)
 {
     f.Timer1.OnTimer();
