@@ -143,11 +143,25 @@ void FrameWidget::showEvent(QShowEvent*)
         // Without a window manager nothing activates a new window; a desktop would.
         activateWindow();
         raise();
-        // A window manager may report the new window at its own corner at first; put it back
-        // where the game placed it, so menus and dialogs open over it.
-        QTimer::singleShot(0, this, [this, placed = pos()] { move(placed); });
+        // A window manager may report the new window at its frame's corner for a while after
+        // mapping it; until it settles, put it back where the game placed it, so that menus and
+        // dialogs open over it.
+        placed_ = pos();
+        holdPlace_ = true;   // Place() keeps placed_ up to date meanwhile
+        QTimer::singleShot(1500, this, [this] { holdPlace_ = false; });
     }
     PaintWholeFrame();
+}
+
+void FrameWidget::Place(const QPoint& topLeft)
+{
+    placed_ = topLeft;
+    move(topLeft);
+}
+
+void FrameWidget::moveEvent(QMoveEvent*)
+{
+    if (holdPlace_ && !dragging_ && pos() != placed_) QTimer::singleShot(0, this, [this] { move(placed_); });
 }
 
 void FrameWidget::changeEvent(QEvent* e)

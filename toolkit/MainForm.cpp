@@ -136,7 +136,7 @@ void MainForm::SetHeight(double twips)
 }
 int32_t MainForm::Width() const { return impl_->frame->width() * TwipsPerPixel; }
 int32_t MainForm::Height() const { return impl_->frame->height() * TwipsPerPixel; }
-void MainForm::Move(double left, double top) { impl_->frame->move(Pixels(left), Pixels(top)); }
+void MainForm::Move(double left, double top) { impl_->frame->Place(QPoint(Pixels(left), Pixels(top))); }
 int32_t MainForm::Left() const { return impl_->frame->x() * TwipsPerPixel; }
 int32_t MainForm::Top() const { return impl_->frame->y() * TwipsPerPixel; }
 int32_t MainForm::ScaleWidth() const { return impl_->frame->client->width() * TwipsPerPixel; }

@@ -68,6 +68,7 @@ public:
     void Relayout();
     void PaintWholeFrame();
     void SyncSize();
+    void Place(const QPoint& topLeft);   // where the game puts the window
 
     // WindowHost
     LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -79,6 +80,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
+    void moveEvent(QMoveEvent*) override;
     void changeEvent(QEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -91,6 +93,8 @@ private:
     bool dragging_ = false;
     QPoint dragOffset_;
     bool shownOnce_ = false;
+    QPoint placed_;          // where the game put the window when it first showed it
+    bool holdPlace_ = false;
     CaptionButton ButtonAt(const QPoint& p) const;
 };
 
