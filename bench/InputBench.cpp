@@ -6,6 +6,7 @@
 #include "toolkit/Sound.h"
 #include "toolkit/Types.h"
 
+#include "BenchApp.h"
 #include "PaintCounter.h"
 
 #include <QApplication>
@@ -169,10 +170,7 @@ int main(int argc, char** argv)
 {
     // A window of its own in a store of its own, and no sound device: the click only records
     // which sound it asked for.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string config = "/tmp/zoldan-bench-XXXXXX";
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    if (!UsePrivateOffscreenStore()) return 1;
     QApplication app(argc, argv);
     PaintCounter counter;
     app.installEventFilter(&counter);

@@ -2,6 +2,7 @@
 // a number of times inside RunTicks so that --toggle-collect=RunTicks counts only them.
 #include "game/frmGame.h"
 
+#include "BenchApp.h"
 #include "PaintCounter.h"
 
 #include <QApplication>
@@ -29,10 +30,7 @@ int main(int argc, char** argv)
 {
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 100;
     if (ticks < 1 || ticks > 900) return 2;   // the clock stops at 999
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string config = "/tmp/zoldan-bench-XXXXXX";
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    if (!UsePrivateOffscreenStore()) return 1;
     QApplication app(argc, argv);
     PaintCounter counter;
     frmGame f;

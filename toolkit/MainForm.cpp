@@ -205,10 +205,7 @@ void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_
 void MainForm::Cls()
 {
     SurfaceWidget* s = impl_->frame->client;
-    s->surface.fill(QColor(192, 192, 192));
-    QPainter p(&s->surface);
-    p.drawImage(0, 0, s->background);
-    p.end();
+    s->PaintBackground(s->surface);
     s->Dirty(s->surface.rect());
 }
 

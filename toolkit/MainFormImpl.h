@@ -40,6 +40,7 @@ public:
     QImage surface;            // the retained drawing surface, client size
     QImage background;
     void ResizeSurface(const QSize& size);
+    void PaintBackground(QImage& image) const;   // what Cls brings back
     void Dirty(const QRect& pixels);
 protected:
     void paintEvent(QPaintEvent*) override;

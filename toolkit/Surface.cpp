@@ -13,13 +13,19 @@ SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void SurfaceWidget::PaintBackground(QImage& image) const
+{
+    image.fill(QColor(192, 192, 192));   // only where a board larger than the picture would show
+    QPainter p(&image);
+    p.drawImage(0, 0, background);
+}
+
 void SurfaceWidget::ResizeSurface(const QSize& size)
 {
     if (surface.size() == size) return;
     QImage grown(size, QImage::Format_RGB32);
-    grown.fill(QColor(192, 192, 192));
+    PaintBackground(grown);
     QPainter p(&grown);
-    p.drawImage(0, 0, background);
     p.drawImage(0, 0, surface);   // what was drawn survives a change of size
     p.end();
     surface = std::move(grown);
