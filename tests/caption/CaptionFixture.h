@@ -4,10 +4,10 @@
 // text, font and active-child questions as a test sets them. One such window is hooked for
 // the whole test program, since a hook is installed once per run.
 #include "caption/modGradient.h"
-#include "toolkit/PictureImpl.h"
-#include "toolkit/win32/GdiObjects.h"
+#include "toolkit/qt/PictureImpl.h"
+#include "toolkit/qt/win32/GdiObjects.h"
 #include "toolkit/win32/WindowCalls.h"
-#include "toolkit/win32/WindowHost.h"
+#include "toolkit/qt/win32/WindowHost.h"
 
 #include <QImage>
 #include <QRect>

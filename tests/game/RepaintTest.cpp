@@ -1,6 +1,6 @@
 // A change of state repaints only the rectangle it changed; a new game repaints the window once.
 #include "GameFixture.h"
-#include "toolkit/MainFormImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
 #include <QPaintEvent>

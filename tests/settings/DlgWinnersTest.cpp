@@ -4,7 +4,7 @@
 #include "settings/dlgWinners.h"
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
-#include "toolkit/DialogImpl.h"
+#include "toolkit/qt/DialogImpl.h"
 #include "toolkit/SettingsStore.h"
 
 #include <QImage>

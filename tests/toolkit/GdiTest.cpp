@@ -1,9 +1,9 @@
 // The drawing calls the caption code stands on: what a fresh context holds, what each call
 // fills, copies and clips, and that a handle which is not live makes a call fail harmlessly.
-#include "toolkit/PictureImpl.h"
-#include "toolkit/win32/GdiObjects.h"
+#include "toolkit/qt/PictureImpl.h"
+#include "toolkit/qt/win32/GdiObjects.h"
 #include "toolkit/win32/WindowCalls.h"
-#include "toolkit/win32/WindowHost.h"
+#include "toolkit/qt/win32/WindowHost.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,5 +1,5 @@
 // The main window's life: unloading runs once whatever asks for it, and can be refused.
-#include "toolkit/MainFormImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

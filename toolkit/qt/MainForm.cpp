@@ -1,6 +1,6 @@
-#include "toolkit/MainFormImpl.h"
-#include "toolkit/MenuImpl.h"
-#include "toolkit/PictureImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/qt/MenuImpl.h"
+#include "toolkit/qt/PictureImpl.h"
 #include "toolkit/SettingsStore.h"
 
 #include <QApplication>

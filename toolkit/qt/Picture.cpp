@@ -1,4 +1,4 @@
-#include "toolkit/PictureImpl.h"
+#include "toolkit/qt/PictureImpl.h"
 
 #include <QResource>
 #include <map>

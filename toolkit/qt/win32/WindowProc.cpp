@@ -1,6 +1,6 @@
 // The window-procedure chain: every message starts at the window's current procedure; the
 // first procedure of every window is the toolkit's default one.
-#include "toolkit/win32/WindowHost.h"
+#include "toolkit/qt/win32/WindowHost.h"
 
 #include <map>
 

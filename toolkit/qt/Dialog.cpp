@@ -1,6 +1,6 @@
-#include "toolkit/DialogImpl.h"
+#include "toolkit/qt/DialogImpl.h"
 
-#include "toolkit/MainFormImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "toolkit/App.h"
 
-#include "toolkit/MainFormImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
 #include <QFileInfo>

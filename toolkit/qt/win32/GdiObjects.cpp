@@ -1,9 +1,9 @@
 // The table of drawing objects and device contexts, and the clipping calls.
-#include "toolkit/win32/GdiObjects.h"
+#include "toolkit/qt/win32/GdiObjects.h"
 
-#include "toolkit/PictureImpl.h"
+#include "toolkit/qt/PictureImpl.h"
 #include "toolkit/win32/WindowCalls.h"
-#include "toolkit/win32/WindowHost.h"
+#include "toolkit/qt/win32/WindowHost.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

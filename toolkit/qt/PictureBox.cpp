@@ -1,7 +1,7 @@
 #include "toolkit/PictureBox.h"
 
-#include "toolkit/MainFormImpl.h"
-#include "toolkit/PictureImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/qt/PictureImpl.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The toolkit's own look of a window's non-client area: the classic three-ring fixed frame,
 // a flat caption bar with icon and text, and the three caption buttons.
-#include "toolkit/MainFormImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/win32/SystemMetrics.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "toolkit/MenuImpl.h"
+#include "toolkit/qt/MenuImpl.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
 // The main window's top-level widget: it holds the non-client image that the window-procedure
 // chain paints, the menu bar and the client area, and turns Qt's events into window messages.
-#include "toolkit/MainFormImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/Registry.h"
-#include "toolkit/win32/GdiObjects.h"
+#include "toolkit/qt/win32/GdiObjects.h"
 
 #include <QCloseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The window's rectangle and text, and the non-client metrics record.
 #include "toolkit/win32/WindowCalls.h"
 
-#include "toolkit/win32/WindowHost.h"
+#include "toolkit/qt/win32/WindowHost.h"
 
 #include <QRect>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The drawing calls: filling, block copies, icons and text, each within the context's clip.
-#include "toolkit/PictureImpl.h"
-#include "toolkit/win32/GdiObjects.h"
+#include "toolkit/qt/PictureImpl.h"
+#include "toolkit/qt/win32/GdiObjects.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The client area: it shows the retained drawing surface and hands mouse events to the form
 // in twips, with the button values the form's handlers expect.
-#include "toolkit/MainFormImpl.h"
+#include "toolkit/qt/MainFormImpl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
