@@ -1,52 +1,20 @@
 #include "toolkit/Sound.h"
 
 #include "toolkit/App.h"
+#include "toolkit/WaveCheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QtEndian>
+
+#include <filesystem>
 
 namespace tk {
 std::vector<std::string>* SoundRequests = nullptr;
 }
 
 namespace {
-quint16 U16(const QByteArray& bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
-quint32 U32(const QByteArray& bytes, int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-
-// Only a whole PCM WAV of 8 or 16 bits goes to the player. A file its decoder cannot finish
-// (cut short, odd-sized, not a WAV at all) stays loading for ever, and letting go of any sound
-// while such a load hangs blocks the program for ever, at the latest when it exits.
-bool WholePcmWave(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = file.size();
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return false;
-    quint16 align = 0;
-    for (qint64 at = 12; at + 8 <= size; ) {
-        file.seek(at);
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8) return false;
-        const qint64 length = U32(chunk, 4);
-        if (chunk.startsWith("fmt ")) {
-            const QByteArray fmt = file.read(16);
-            if (length < 16 || fmt.size() < 16) return false;
-            const quint16 tag = U16(fmt, 0), channels = U16(fmt, 2), bits = U16(fmt, 14);
-            align = U16(fmt, 12);
-            if (tag != 1 || channels < 1 || U32(fmt, 4) == 0 || (bits != 8 && bits != 16) || align != channels * bits / 8)
-                return false;
-        } else if (chunk.startsWith("data")) {
-            return align > 0 && length > 0 && length % align == 0 && at + 8 + length <= size;
-        }
-        at += 8 + length + (length & 1);
-    }
-    return false;
-}
-
 // Sounds fail silently. The multimedia layer complains through Qt's messages when there is no
 // audio server, when it goes away, or when a file cannot be decoded, and many of those come
 // without a category, so they are known by their first words; everything else goes on to
@@ -98,7 +66,9 @@ int32_t sndPlaySoundA(const char* path, uint32_t flags)
     }
     const QFileInfo info(QString::fromUtf8(path));
     if (!QCoreApplication::instance() || !info.isFile() || !info.isReadable()) return 0;
-    if (!WholePcmWave(info.absoluteFilePath())) return 0;
+    // Only a whole PCM WAV reaches the player: letting go of a sound whose load hangs blocks the
+    // program for ever, at the latest when it exits.
+    if (!tk::IsWholePcmWave(std::filesystem::path(info.absoluteFilePath().toStdString()))) return 0;
     const PlayFunction play = Player();
     return play ? play(info.absoluteFilePath().toUtf8().constData()) : 0;
 }
