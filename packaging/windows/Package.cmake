@@ -1,0 +1,1 @@
+# The Windows zip and installer (cpack in the Windows build).
