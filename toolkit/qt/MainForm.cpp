@@ -4,10 +4,8 @@
 #include "toolkit/SettingsStore.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QScreen>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
 #include <set>
 
@@ -26,9 +24,9 @@ int Pixels(double twips)
     return int(std::nearbyint(twips / TwipsPerPixel));
 }
 
-QRgb ToQRgb(Colour c)
+QRect ToQRect(const DirtyPixels& r)
 {
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    return QRect(r.left, r.top, r.width, r.height);
 }
 }
 
@@ -145,61 +143,20 @@ int32_t MainForm::ScaleHeight() const { return impl_->frame->client->height() * 
 void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
     SurfaceWidget* s = impl_->frame->client;
-    QImage& img = s->surface;
-    int x = x1 / TwipsPerPixel, y = y1 / TwipsPerPixel;
-    const int ex = x2 / TwipsPerPixel, ey = y2 / TwipsPerPixel;
-    const int dx = std::abs(ex - x), dy = -std::abs(ey - y);
-    const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
-    const QRgb rgb = ToQRgb(colour);
-    QRect dirty(QPoint(x, y), QPoint(ex, ey));
-    int err = dx + dy;
-    while (x != ex || y != ey) {   // the end point itself is left out
-        if (img.valid(x, y)) img.setPixel(x, y, rgb);
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
-    }
-    s->Dirty(dirty.normalized());
+    s->Dirty(ToQRect(SurfaceLine(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
 void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
     SurfaceWidget* s = impl_->frame->client;
-    const QRect r = QRect(QPoint(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPoint(x2 / TwipsPerPixel, y2 / TwipsPerPixel))
-                        .normalized();
-    QPainter p(&s->surface);
-    const QColor c(ToQRgb(colour));
-    p.fillRect(r.left(), r.top(), r.width(), 1, c);
-    p.fillRect(r.left(), r.bottom(), r.width(), 1, c);
-    p.fillRect(r.left(), r.top(), 1, r.height(), c);
-    p.fillRect(r.right(), r.top(), 1, r.height(), c);
-    p.end();
-    s->Dirty(r);
+    s->Dirty(ToQRect(SurfaceBox(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
 void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
 {
     if (picture.IsNull()) return;
     SurfaceWidget* s = impl_->frame->client;
-    const QImage& from = picture.impl()->image;
-    const QRect source(0, sourceY / TwipsPerPixel, from.width(), sourceHeight / TwipsPerPixel);
-    const QPoint to(x / TwipsPerPixel, y / TwipsPerPixel);
-    const QRect target(to, source.size());
-    QImage& surface = s->surface;
-    if (from.format() == surface.format() && from.depth() == 32 && surface.devicePixelRatio() == 1 &&
-        from.devicePixelRatio() == 1 && surface.rect().contains(target) &&
-        from.rect().contains(source)) {
-        // A cell, digit or face: plain row copies, without the cost of a painter per frame.
-        const size_t bytes = size_t(source.width()) * 4;
-        for (int row = 0; row < source.height(); ++row)
-            std::memcpy(surface.scanLine(to.y() + row) + size_t(to.x()) * 4, from.constScanLine(source.y() + row), bytes);
-    } else {
-        QPainter p(&surface);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(to, from, source);
-        p.end();
-    }
-    s->Dirty(target);
+    s->Dirty(ToQRect(SurfacePicture(PixelsOf(s->surface), PixelsOf(picture.impl()->image), x, y, sourceY, sourceHeight)));
 }
 
 void MainForm::Cls()
@@ -211,11 +168,7 @@ void MainForm::Cls()
 
 Colour MainForm::Point(int32_t x, int32_t y) const
 {
-    const QImage& img = impl_->frame->client->surface;
-    const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
-    if (!img.valid(px, py)) return 0xFFFFFFFFu;
-    const QRgb c = img.pixel(px, py);
-    return RGB(qRed(c), qGreen(c), qBlue(c));
+    return SurfacePoint(PixelsOf(std::as_const(impl_->frame->client->surface)), x, y);
 }
 
 HWND MainForm::hWnd() const { return impl_->frame->hwnd; }

@@ -1,4 +1,6 @@
 #include "toolkit/qt/PictureImpl.h"
+#include "toolkit/BitmapReading.h"
+#include "toolkit/qt/ImagePixels.h"
 
 #include <QResource>
 #include <map>
@@ -27,8 +29,6 @@ int32_t Picture::Width() const { return IsNull() ? 0 : impl_->image.width() * 15
 int32_t Picture::Height() const { return IsNull() ? 0 : impl_->image.height() * 15; }
 
 namespace {
-uint32_t Le32(const uchar* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-
 // Our pictures are the 24-bit, bottom-up bitmaps our own generator writes. Reading them here
 // keeps the general image reader, and the format plug-ins it loads, out of the start-up.
 QImage Load(const char* name)
@@ -39,16 +39,10 @@ QImage Load(const char* name)
         resource.compressionAlgorithm() == QResource::NoCompression ? QByteArray() : resource.uncompressedData();
     const uchar* data = unpacked.isEmpty() ? resource.data() : reinterpret_cast<const uchar*>(unpacked.constData());
     const qint64 size = unpacked.isEmpty() ? resource.size() : unpacked.size();
-    if (!data || size < 54 || data[0] != 'B' || data[1] != 'M' || data[28] != 24) return {};
-    const int width = int(Le32(data + 18)), height = int(Le32(data + 22));
-    const qint64 offset = Le32(data + 10), stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (width <= 0 || height <= 0 || offset + stride * height > size) return {};
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const uchar* from = data + offset + stride * (height - 1 - y);
-        QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
-    }
+    const std::optional<Bitmap24> bitmap = ReadBmpFile(data, size_t(std::max<qint64>(size, 0)));
+    if (!bitmap) return {};
+    QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
+    UnpackBitmap(*bitmap, PixelsOf(image));
     return image;
 }
 

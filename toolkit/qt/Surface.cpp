@@ -15,9 +15,7 @@ SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent),
 
 void SurfaceWidget::PaintBackground(QImage& image) const
 {
-    image.fill(QColor(192, 192, 192));   // only where a board larger than the picture would show
-    QPainter p(&image);
-    p.drawImage(0, 0, background);
+    SurfaceBackground(PixelsOf(image), PixelsOf(background));
 }
 
 void SurfaceWidget::ResizeSurface(const QSize& size)
@@ -25,9 +23,7 @@ void SurfaceWidget::ResizeSurface(const QSize& size)
     if (surface.size() == size) return;
     QImage grown(size, QImage::Format_RGB32);
     PaintBackground(grown);
-    QPainter p(&grown);
-    p.drawImage(0, 0, surface);   // what was drawn survives a change of size
-    p.end();
+    SurfaceCopy(PixelsOf(grown), PixelsOf(std::as_const(surface)));   // what was drawn survives a change of size
     surface = std::move(grown);
     update();
 }
