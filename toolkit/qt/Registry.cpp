@@ -1,8 +1,9 @@
 // The registry stand-in: one built-in value, the menu bar height, plus whatever tests lay out.
 #include "toolkit/Registry.h"
 
+#include "toolkit/RegistryAnswer.h"
+
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -101,19 +102,7 @@ int32_t RegQueryValueExA(HKEY key, const char* valueName, uint32_t* /*reserved*/
     if (handle == open.end()) return ERROR_INVALID_HANDLE;
     const std::optional<Value> value = FindValue(handle->second, Fold(valueName));
     if (!value) return ERROR_FILE_NOT_FOUND;
-    if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-
-    if (type) *type = value->type;
-    const uint32_t size = uint32_t(value->data.size());
-    if (!data) {
-        if (dataSize) *dataSize = size;
-        return ERROR_SUCCESS;
-    }
-    const uint32_t room = *dataSize;
-    *dataSize = size;
-    if (room < size) return ERROR_MORE_DATA;
-    if (size) std::memcpy(data, value->data.data(), size);
-    return ERROR_SUCCESS;
+    return tk::AnswerValueQuery(value->type, value->data, type, data, dataSize);
 }
 
 int32_t RegCloseKey(HKEY key)

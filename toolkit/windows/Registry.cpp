@@ -3,9 +3,9 @@
 // "ANSI".
 #include "toolkit/Registry.h"
 
+#include "toolkit/RegistryAnswer.h"
 #include "toolkit/windows/native/RegistryCalls.h"
 
-#include <cstring>
 #include <map>
 #include <set>
 
@@ -45,22 +45,11 @@ int32_t RegQueryValueExA(HKEY key, const char* valueName, uint32_t* /*reserved*/
     const auto& open = State().open;
     const auto handle = open.find(key);
     if (handle == open.end()) return ERROR_INVALID_HANDLE;
-    if (data && !dataSize) return ERROR_INVALID_PARAMETER;
     uint32_t kind = REG_NONE;
     std::vector<uint8_t> value;
     const int32_t status = native::registry::Query(handle->second, valueName ? valueName : "", kind, value);
     if (status != ERROR_SUCCESS) return status;
-    if (type) *type = kind;
-    const uint32_t size = uint32_t(value.size());
-    if (!data) {
-        if (dataSize) *dataSize = size;
-        return ERROR_SUCCESS;
-    }
-    const uint32_t room = *dataSize;
-    *dataSize = size;
-    if (room < size) return ERROR_MORE_DATA;
-    if (size) std::memcpy(data, value.data(), size);
-    return ERROR_SUCCESS;
+    return tk::AnswerValueQuery(kind, value, type, data, dataSize);
 }
 
 int32_t RegCloseKey(HKEY key)
