@@ -44,13 +44,13 @@ prefix_maker=$!
 
 shot() { import -window root -depth 8 "$work/$1.ppm"; }
 
-# The window of a process, by a part of its name; "x y w h" of its outer rectangle.
+# The window on the screen whose name holds the text given; "x y w h" of its outer rectangle.
 geometry_of() {   # name-part [seconds]
+  local w
   for _ in $(seq $((${2:-30} * 10))); do
-    line=$(xwininfo -root -tree 2>/dev/null | grep -F "$1" | grep -v "has no name" | head -1)
-    if [ -n "$line" ]; then
-      g=$(sed -E 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\3 \4 \1 \2/' <<<"$line")
-      echo "$g"
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$w" ] && eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"; then
+      echo "$X $Y $WIDTH $HEIGHT"
       return 0
     fi
     sleep 0.1
@@ -60,7 +60,7 @@ geometry_of() {   # name-part [seconds]
 
 gone() {   # name-part [seconds]
   for _ in $(seq $((${2:-10} * 10))); do
-    xwininfo -root -tree 2>/dev/null | grep -F "$1" | grep -qv "has no name" || return 0
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
     sleep 0.1
   done
   return 1
@@ -235,7 +235,7 @@ lost=0 won=0 ding_from="" ding_to="" boom_from="" boom_to=""
 click_cell() {   # button row col
   xdotool mousemove $((bx + 16 * $3 + 8)) $((by + 16 * $2 + 8)) click "$1"
 }
-for game_no in $(seq 40); do
+for game_no in $(seq 30); do
   [ $lost -ge 1 ] && [ $won -ge 1 ] && break
   for _ in $(seq 80); do
     shot play
@@ -245,7 +245,7 @@ for game_no in $(seq 40); do
       [ -z "$boom_from" ] && { boom_from=$guess_from; sleep 1; boom_to=$(mark); }
       break
     fi
-    if xwininfo -root -tree | grep -qF "Примите поздравления!"; then
+    if [ -n "$(xdotool search --onlyvisible --name "Примите поздравления!" 2>/dev/null)" ]; then
       won=$((won + 1))
       break
     fi
