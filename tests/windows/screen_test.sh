@@ -235,48 +235,9 @@ lost=0 won=0 ding_from="" ding_to="" boom_from="" boom_to=""
 click_cell() {   # button row col
   xdotool mousemove $((bx + 16 * $3 + 8)) $((by + 16 * $2 + 8)) click "$1"
 }
-for game_no in $(seq 30); do
-  [ $lost -ge 1 ] && [ $won -ge 1 ] && break
-  for _ in $(seq 80); do
-    shot play
-    screen board "$work/play.ppm" $bx $by 8 8 "$cells" >"$work/board"
-    if grep -q X "$work/board"; then
-      lost=$((lost + 1))
-      [ -z "$boom_from" ] && { boom_from=$guess_from; sleep 1; boom_to=$(mark); }
-      break
-    fi
-    if [ -n "$(xdotool search --onlyvisible --name "Примите поздравления!" 2>/dev/null)" ]; then
-      won=$((won + 1))
-      break
-    fi
-    screen next "$work/board" 8 8 10 >"$work/moves"
-    [ -s "$work/moves" ] || break
-    if read -r kind r c <"$work/moves" && [ "$kind" = guess ]; then
-      # Nothing certain: let the last sound end, then listen to this click alone.
-      sleep 0.6
-      guess_from=$(mark)
-      click_cell 1 "$r" "$c"
-      sleep 1
-      guess_to=$(mark)
-      if [ -z "$ding_from" ]; then
-        shot after-guess
-        screen board "$work/after-guess.ppm" $bx $by 8 8 "$cells" | grep -q X || { ding_from=$guess_from ding_to=$guess_to; }
-      fi
-      continue
-    fi
-    while read -r kind r c; do
-      if [ "$kind" = flag ]; then click_cell 3 "$r" "$c"; else click_cell 1 "$r" "$c"; fi
-    done <"$work/moves"
-    sleep 0.2
-  done
-  [ $won -ge 1 ] && break
-  # A new game by the shortcut.
-  xdotool mousemove $((wx + 60)) $((wy + 12)) key F2
-  sleep 0.5
-done
-[ $lost -ge 1 ] && pass "a loss: the mine that was opened is shown" || fail "no game was lost in $game_no games"
-if [ $won -ge 1 ]; then
-  pass "a win after $game_no games: the congratulations dialog is up"
+# A new best time: the winner's name, typed in Cyrillic, then the best times.
+congratulated() {   # games played
+  pass "a win after $1 games: the congratulations dialog is up"
   sleep 0.5
   shot congratulations
   xdotool type --delay 250 'Пётр Жуков'
@@ -290,9 +251,60 @@ if [ $won -ge 1 ]; then
   else
     fail "no best times dialog after the congratulations"
   fi
-else
-  fail "no game was won in $game_no games"
-fi
+}
+for game_no in $(seq 30); do
+  [ $lost -ge 1 ] && [ $won -ge 1 ] && break
+  for _ in $(seq 80); do
+    shot play
+    screen board "$work/play.ppm" $bx $by 8 8 "$cells" >"$work/board"
+    if grep -q X "$work/board"; then
+      lost=$((lost + 1))
+      [ -z "$boom_from" ] && { boom_from=$guess_from; boom_to=$guess_to; }
+      break
+    fi
+    if [ -n "$(xdotool search --onlyvisible --name "Примите поздравления!" 2>/dev/null)" ]; then
+      won=$((won + 1))
+      congratulated $game_no
+      break
+    fi
+    screen next "$work/board" 8 8 10 >"$work/moves"
+    [ -s "$work/moves" ] || break
+    if read -r kind r c <"$work/moves" && [ "$kind" = guess ]; then
+      # Nothing certain: let the last ding end, then listen to this click alone, long enough
+      # for an explosion, until both sounds have been heard once.
+      [ -z "$boom_from" ] && sleep 0.4
+      guess_from=$(mark)
+      click_cell 1 "$r" "$c"
+      [ -z "$boom_from" ] && sleep 1.3
+      guess_to=$(mark)
+      guesses=$((${guesses:-0} + 1))
+      # The run's first sound opens Wine's audio device and may come late: not the one to measure.
+      if [ -z "$ding_from" ] && [ $guesses -gt 1 ]; then
+        shot after-guess
+        screen board "$work/after-guess.ppm" $bx $by 8 8 "$cells" | grep -q X || { ding_from=$guess_from ding_to=$guess_to; }
+      fi
+      continue
+    fi
+    while read -r kind r c; do
+      if [ "$kind" = flag ]; then click_cell 3 "$r" "$c"; else click_cell 1 "$r" "$c"; fi
+    done <"$work/moves"
+    sleep 0.1
+  done
+  # A new game by the shortcut.
+  xdotool mousemove $((wx + 60)) $((wy + 12)) key F2
+  sleep 0.5
+  if [ -z "${shortcut_seen:-}" ]; then
+    shortcut_seen=1
+    shot after-f2
+    if screen board "$work/after-f2.ppm" $bx $by 8 8 "$cells" | grep -q '[^#]'; then
+      fail "F2 did not start a new game"
+    else
+      pass "F2 starts a new game"
+    fi
+  fi
+done
+[ $lost -ge 1 ] && pass "a loss: the mine that was opened is shown" || fail "no game was lost in $game_no games"
+[ $won -ge 1 ] || fail "no game was won in $game_no games"
 
 # Exit from the menu, by its access key: the store is written as the Linux build would write it.
 xdotool mousemove $menu_x $menu_y click 1
@@ -324,6 +336,26 @@ else
   else
     fail "the store differs from the Linux build's: $(diff "$store" "$work/linux-store/zoldan.ini" | tr '\n' ' ')"
   fi
+fi
+
+# The user's session ends under a running game: it unloads as if closed, and keeps the new level.
+wine "$work/game/zoldan.exe" >>"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+if read -r wx wy ww wh < <(geometry_of "$title" 30); then
+  menu_x=$((wx + 20)) menu_y=$((wy + 32))
+  sleep 0.5
+  choose_level 2
+  sleep 1
+  wine wineboot --end-session >/dev/null 2>&1
+  for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+  if ! kill -0 $game 2>/dev/null && grep -q '^Rang=" 1"' "$store" && grep -q 'Пётр Жуков' "$store"; then
+    pass "the session's end unloads the game: the new level is stored, the best time kept"
+  else
+    fail "after the session's end: $(kill -0 $game 2>/dev/null && echo "still running; ")$(tr '\n' ' ' <"${store:-/dev/null}")"
+  fi
+else
+  fail "the game did not start again"
 fi
 
 # The sounds: a ding after a safe guess, a longer explosion after the losing one.
