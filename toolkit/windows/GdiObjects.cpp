@@ -92,10 +92,12 @@ void* RealContext(HDC hdc)
 void* RealRegion(HRGN region) { return RealOf(region, OBJ_REGION); }
 HFONT BorrowedFont(void* real) { return HFONT(Borrowed(real, OBJ_FONT)); }
 
-void* RealIcon(HICON icon)
+void* RealIcon(HICON icon, int size)
 {
     auto it = icons.find(icon);
-    return it == icons.end() ? nullptr : it->second.impl()->smallIcon;
+    if (it == icons.end()) return nullptr;
+    // The large picture where the caption is drawn large (high DPI), so it is not blown up.
+    return size > 24 ? it->second.impl()->bigIcon : it->second.impl()->smallIcon;
 }
 
 }
@@ -242,7 +244,7 @@ BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int x1, int y1, 
 BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flickerFree, UINT flags)
 {
     void* dc = RealContext(hdc);
-    void* real = RealIcon(icon);
+    void* real = RealIcon(icon, std::max(cx, cy));
     if (!dc || !real) return 0;
     return native::ui::DrawIcon(dc, x, y, real, cx, cy, step, RealOf(flickerFree, OBJ_BRUSH), flags);
 }

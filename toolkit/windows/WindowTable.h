@@ -13,5 +13,5 @@ HWND WindowOf(void* real);       // 0 for a real window that is not ours
 // The drawing objects behind handles, for the window messages that carry them.
 void* RealRegion(HRGN region);
 HFONT BorrowedFont(void* real);   // the real font as a handle of ours that nobody deletes
-void* RealIcon(HICON icon);
+void* RealIcon(HICON icon, int size);   // the picture nearest the size drawn
 }

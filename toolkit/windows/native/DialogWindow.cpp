@@ -11,7 +11,8 @@ namespace native::ui {
 
 namespace {
 constexpr wchar_t kDialogClass[] = L"ZoldanDialog";
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// Not clipping its children: a group box leaves its inside for the dialog to paint.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
