@@ -2,6 +2,7 @@
 // chain paints, the menu bar and the client area, and turns Qt's events into window messages.
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/Registry.h"
+#include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/X11Window.h"
 #include "toolkit/qt/win32/GdiObjects.h"
 
@@ -51,6 +52,7 @@ FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::Fra
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);   // the bar belongs inside our own frame
     menuBar->setPalette(ClassicPalette());
+    GiveDesktopMenuKeys(menuBar);
     client = new SurfaceWidget(form, this);
     SetMenuHeightProvider([this] { return Layout().menuHeight; });
 }
