@@ -9,6 +9,11 @@ start_xvfb 1024x768x24
 case $wm in
   openbox) setsid openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null & ;;
   mutter) setsid dbus-run-session -- mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 </dev/null & ;;
+  # Not part of the suite, for looking: the other managers people run.
+  xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 </dev/null & ;;
+  xfwm4-compositor) setsid dbus-run-session -- xfwm4 --compositor=on --sm-client-disable >"$work/wm.log" 2>&1 </dev/null & ;;
+  metacity) setsid dbus-run-session -- metacity --replace --sm-disable >"$work/wm.log" 2>&1 </dev/null & ;;
+  icewm) setsid icewm >"$work/wm.log" 2>&1 </dev/null & ;;
   *) echo "unknown window manager $wm"; exit 1 ;;
 esac
 pids+=($!)
