@@ -241,7 +241,12 @@ void FrameWidget::mouseReleaseEvent(QMouseEvent* e)
 
 bool FrameWidget::StartSystemMove()
 {
-    if (x11::Active()) return x11::StartSystemMove(*this, pressedAt_);
+    if (x11::Active()) {
+        // A release already on its way means a click with a shake, not a move: a window
+        // manager asked now would wait for a release that has come and gone.
+        if (!x11::ButtonHeld(*this)) return false;
+        return x11::StartSystemMove(*this, pressedAt_);
+    }
     return windowHandle() && windowHandle()->startSystemMove();
 }
 

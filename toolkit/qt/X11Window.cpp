@@ -221,6 +221,17 @@ bool SendMoveResize(const QWidget& window, const QPoint& at, uint32_t action)
 }
 }
 
+bool ButtonHeld(const QWidget& window)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t w = WindowOf(window);
+    if (!c || w == XCB_NONE) return false;
+    auto* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, w), nullptr);
+    const bool held = pointer && (pointer->mask & XCB_BUTTON_MASK_1);
+    std::free(pointer);
+    return held;
+}
+
 bool StartSystemMove(const QWidget& window, const QPoint& pressedAt)
 {
     return SendMoveResize(window, pressedAt, MoveResizeMove);

@@ -13,6 +13,9 @@ bool Active();   // the program runs on X
 // Where the window's own top-left corner really is on the screen.
 std::optional<QPoint> RealPosition(const QWidget& window);
 
+// Whether the left button is down now, as the X server has it (events we hold may be older).
+bool ButtonHeld(const QWidget& window);
+
 // Asks the window manager to move the window with the pointer, from where the left button went
 // down (screen position); false when there is none that can.
 bool StartSystemMove(const QWidget& window, const QPoint& pressedAt);
