@@ -7,7 +7,6 @@
 #include "toolkit/qt/win32/GdiObjects.h"
 
 #include <QApplication>
-
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
