@@ -3,18 +3,17 @@
 // "ANSI".
 #include "toolkit/Registry.h"
 
+#include "toolkit/HandleTable.h"
+#include "toolkit/RegistryAnswer.h"
 #include "toolkit/windows/native/RegistryCalls.h"
 
-#include <cstring>
-#include <map>
 #include <set>
 
 namespace {
 constexpr int32_t ERROR_INVALID_PARAMETER = 87;
 
 struct RegistryState {
-    std::map<HKEY, void*> open;
-    HKEY nextHandle = 1;
+    tk::HandleTable<void*> open;
     std::set<std::pair<HKEY, std::string>> laidOut;   // keys tests created
 };
 
@@ -32,44 +31,28 @@ int32_t RegOpenKeyA(HKEY root, const char* subKey, HKEY* result)
     void* key = nullptr;
     const int32_t status = native::registry::Open(root, subKey ? subKey : "", &key);
     if (status != ERROR_SUCCESS) return status;
-    RegistryState& state = State();
-    const HKEY handle = state.nextHandle++;
-    state.open[handle] = key;
-    *result = handle;
+    *result = State().open.Add(key);
     return ERROR_SUCCESS;
 }
 
 int32_t RegQueryValueExA(HKEY key, const char* valueName, uint32_t* /*reserved*/, uint32_t* type, uint8_t* data,
                          uint32_t* dataSize)
 {
-    const auto& open = State().open;
-    const auto handle = open.find(key);
-    if (handle == open.end()) return ERROR_INVALID_HANDLE;
-    if (data && !dataSize) return ERROR_INVALID_PARAMETER;
+    void* const* opened = State().open.Find(key);
+    if (!opened) return ERROR_INVALID_HANDLE;
     uint32_t kind = REG_NONE;
     std::vector<uint8_t> value;
-    const int32_t status = native::registry::Query(handle->second, valueName ? valueName : "", kind, value);
+    const int32_t status = native::registry::Query(*opened, valueName ? valueName : "", kind, value);
     if (status != ERROR_SUCCESS) return status;
-    if (type) *type = kind;
-    const uint32_t size = uint32_t(value.size());
-    if (!data) {
-        if (dataSize) *dataSize = size;
-        return ERROR_SUCCESS;
-    }
-    const uint32_t room = *dataSize;
-    *dataSize = size;
-    if (room < size) return ERROR_MORE_DATA;
-    if (size) std::memcpy(data, value.data(), size);
-    return ERROR_SUCCESS;
+    return tk::AnswerValueQuery(kind, value, type, data, dataSize);
 }
 
 int32_t RegCloseKey(HKEY key)
 {
-    RegistryState& state = State();
-    const auto handle = state.open.find(key);
-    if (handle == state.open.end()) return ERROR_INVALID_HANDLE;
-    native::registry::Close(handle->second);
-    state.open.erase(handle);
+    void* const* opened = State().open.Find(key);
+    if (!opened) return ERROR_INVALID_HANDLE;
+    native::registry::Close(*opened);
+    State().open.Remove(key);
     return ERROR_SUCCESS;
 }
 

@@ -122,7 +122,13 @@ bool ReplaceWhole(const std::string& path, const std::string& bytes)
     }
     ok = ok && FlushFileBuffers(file);
     CloseHandle(file);
-    ok = ok && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    // Another program (a virus scanner, a backup) may hold the old file for a moment.
+    for (int tries = 0; ok && tries < 50; ++tries) {
+        if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) break;
+        const DWORD error = GetLastError();
+        ok = (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) && tries + 1 < 50;
+        if (ok) Sleep(20);
+    }
     if (!ok) DeleteFileW(temporary.c_str());
     return ok;
 }

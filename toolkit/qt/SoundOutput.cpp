@@ -1,18 +1,11 @@
-#include "toolkit/Sound.h"
+// The sound output here: a player plug-in, loaded at the first sound.
+#include "toolkit/SoundOutput.h"
 
 #include "toolkit/App.h"
-#include "toolkit/WaveCheck.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-
-#include <filesystem>
-
-namespace tk {
-std::vector<std::string>* SoundRequests = nullptr;
-}
 
 namespace {
 // Sounds fail silently. The multimedia layer complains through Qt's messages when there is no
@@ -56,19 +49,14 @@ PlayFunction Player()
 }
 }
 
-int32_t sndPlaySoundA(const char* path, uint32_t flags)
+namespace tk::sound_output {
+
+int32_t Play(const std::string& utf8Path)
 {
-    (void)flags;   // always in the background: the game never waits for a sound
-    if (!path) return 0;
-    if (tk::SoundRequests) {
-        tk::SoundRequests->push_back(path);
-        return 1;
-    }
-    const QFileInfo info(QString::fromUtf8(path));
-    if (!QCoreApplication::instance() || !info.isFile() || !info.isReadable()) return 0;
-    // Only a whole PCM WAV reaches the player: letting go of a sound whose load hangs blocks the
-    // program for ever, at the latest when it exits.
-    if (!tk::IsWholePcmWave(std::filesystem::path(info.absoluteFilePath().toStdString()))) return 0;
+    const QFileInfo info(QString::fromUtf8(utf8Path));
+    if (!QCoreApplication::instance()) return 0;
     const PlayFunction play = Player();
     return play ? play(info.absoluteFilePath().toUtf8().constData()) : 0;
+}
+
 }

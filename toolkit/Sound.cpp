@@ -1,9 +1,8 @@
-// Sounds through the system's multimedia call. It answers "played" even for a missing file, so
-// the file is checked first: a missing, cut-off or foreign file is silence and answers 0.
+// The multimedia call of the game, the same on every platform up to the audio output itself.
 #include "toolkit/Sound.h"
 
+#include "toolkit/SoundOutput.h"
 #include "toolkit/WaveCheck.h"
-#include "toolkit/windows/native/SoundCalls.h"
 
 #include <filesystem>
 
@@ -19,8 +18,9 @@ int32_t sndPlaySoundA(const char* path, uint32_t flags)
         tk::SoundRequests->push_back(path);
         return 1;
     }
+    // Only a whole PCM WAV reaches the output: a player can hang for ever on a file it cannot
+    // finish, and the system's own call answers "played" even for a missing one.
     const std::string text(path);
-    const std::filesystem::path file(std::u8string(text.begin(), text.end()));
-    if (!tk::IsWholePcmWave(file)) return 0;
-    return native::sound::PlayInBackground(text) ? 1 : 0;
+    if (!tk::IsWholePcmWave(std::filesystem::path(std::u8string(text.begin(), text.end())))) return 0;
+    return tk::sound_output::Play(text);
 }
