@@ -178,6 +178,10 @@ shot menu
 if [ "$(convert "$work/menu.ppm" -crop 1x1+$((cx + 30))+$((cy + 40)) -format '%[pixel:p]' info:)" != \
      "$(convert "$work/before-menu.ppm" -crop 1x1+$((cx + 30))+$((cy + 40)) -format '%[pixel:p]' info:)" ]; then
   pass "the menu opens"
+  # Wine repaints the caption in its own colours as a menu opens; ours must come back over it.
+  screen bands "$work/menu.ppm" "$wx" $((wy + frame)) "$ww" | cmp -s - "$work/bands-windows" &&
+    pass "the caption keeps its ramp while the menu is open" ||
+    fail "the caption lost its ramp while the menu is open"
 else
   fail "the menu did not open"
 fi

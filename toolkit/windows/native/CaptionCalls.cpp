@@ -70,14 +70,7 @@ intptr_t CallOriginal(Handle hwnd, unsigned msg, uintptr_t wParam, intptr_t lPar
 
 bool IsTextMessage(unsigned msg) { return msg == WM_GETTEXT || msg == WM_GETTEXTLENGTH || msg == WM_SETTEXT; }
 
-std::string WindowText(Handle hwnd)
-{
-    HWND h = static_cast<HWND>(hwnd);
-    const int n = GetWindowTextLengthW(h);
-    std::wstring text(size_t(n) + 1, L'\0');
-    const int got = GetWindowTextW(h, text.data(), n + 1);
-    return Narrow(text.data(), got);
-}
+std::string WindowText(Handle hwnd) { return WindowTextOf(hwnd); }
 
 bool WindowRect(Handle hwnd, int32_t rect[4])
 {

@@ -221,23 +221,14 @@ void DialogWindow::Hide()
 
 void SetControlText(Handle control, const std::string& utf8) { SetWindowTextW(static_cast<HWND>(control), Widen(utf8).c_str()); }
 
-std::string ControlText(Handle control)
-{
-    HWND h = static_cast<HWND>(control);
-    const int n = GetWindowTextLengthW(h);
-    std::wstring text(size_t(n) + 1, L'\0');
-    const int got = GetWindowTextW(h, text.data(), n + 1);
-    return Narrow(text.data(), got);
-}
+std::string ControlText(Handle control) { return WindowTextOf(control); }
 
 int ControlTextLength(Handle control) { return GetWindowTextLengthW(static_cast<HWND>(control)); }
 
 std::string ControlTextPart(Handle control, int start, int count)
 {
-    HWND h = static_cast<HWND>(control);
-    const int n = GetWindowTextLengthW(h);
-    std::wstring text(size_t(n) + 1, L'\0');
-    const int got = GetWindowTextW(h, text.data(), n + 1);
+    const std::wstring text = WideWindowTextOf(control);
+    const int got = int(text.size());
     if (start < 0 || start >= got || count <= 0) return {};
     return Narrow(text.data() + start, std::min(count, got - start));
 }

@@ -142,6 +142,7 @@ struct GameWindow::Impl {
     const uint32_t* bits = nullptr;
     int surfaceWidth = 0, surfaceHeight = 0;
     int buttonsDown = 0;
+    bool captionAgain = false;
 
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
     void Mouse(MouseKind kind, int button, WPARAM wParam, LPARAM lParam)
@@ -207,6 +208,20 @@ LRESULT GameWindow::Impl::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         if (events.close) events.close();
         return 0;
+    // Opening a menu, Wine repaints the caption in its own colours and sends no message for
+    // it; once the menu is up and idle, the frame is painted again, our caption with it.
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+    case WM_EXITMENULOOP:
+        captionAgain = true;
+        if (msg == WM_EXITMENULOOP) PostMessageW(hwnd, WM_ENTERIDLE, MSGF_MENU, 0);
+        break;
+    case WM_ENTERIDLE:
+        if (captionAgain) {
+            captionAgain = false;
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+        }
+        return 0;
     case WM_QUERYENDSESSION: return TRUE;
     case WM_ENDSESSION:
         if (wParam && events.sessionEnd) events.sessionEnd();
@@ -256,13 +271,7 @@ void GameWindow::SetCaption(const std::string& utf8)
     RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-std::string GameWindow::Caption() const
-{
-    const int n = GetWindowTextLengthW(impl_->hwnd);
-    std::wstring text(size_t(n) + 1, L'\0');
-    const int got = GetWindowTextW(impl_->hwnd, text.data(), n + 1);
-    return Narrow(text.data(), got);
-}
+std::string GameWindow::Caption() const { return WindowTextOf(impl_->hwnd); }
 
 void GameWindow::SetIcons(Handle big, Handle small)
 {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace native::ui {
 
 std::wstring Widen(const char* utf8, int bytes)
@@ -25,5 +27,16 @@ std::string Narrow(const wchar_t* utf16, int units)
 }
 
 std::string Narrow(const std::wstring& utf16) { return Narrow(utf16.data(), int(utf16.size())); }
+
+std::wstring WideWindowTextOf(void* hwnd)
+{
+    HWND h = static_cast<HWND>(hwnd);
+    const int n = GetWindowTextLengthW(h);
+    std::wstring text(size_t(n) + 1, L'\0');
+    text.resize(size_t(std::max(GetWindowTextW(h, text.data(), n + 1), 0)));
+    return text;
+}
+
+std::string WindowTextOf(void* hwnd) { return Narrow(WideWindowTextOf(hwnd)); }
 
 }
