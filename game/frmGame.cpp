@@ -2,6 +2,7 @@
 #include "game/frmGame.h"
 
 #include "caption/modGradient.h"
+#include "game/TimeOfDay.h"
 #include "settings/NumberTexts.h"
 #include "settings/modRegistry.h"
 #include "settings/modSettings.h"
