@@ -14,6 +14,7 @@ BoardChange& Board::Begin()
     change_.sound = Sound::None;
     change_.ended = Outcome::Playing;
     change_.open = Spot{};
+    change_.sweeps = 0;
     return change_;
 }
 
@@ -215,6 +216,7 @@ const BoardChange& Board::Open(int16_t row, int16_t col)
     int16_t opened = 1;
     while (opened > 0) {
         opened = 0;
+        ++change_.sweeps;
         for (int16_t i = 1; i <= rows_; ++i)
             for (int16_t j = 1; j <= cols_; ++j) {
                 if (states_(i, j) != int16_t(CellState::Opened) || values_(i, j) != 0) continue;

@@ -32,6 +32,7 @@ struct BoardChange {
     Outcome ended = Outcome::Playing;   // the game ended with this operation
     bool newGame = false;               // a press and release on the face: deal again
     Spot open;                          // a release over a covered cell: open it next
+    int16_t sweeps = 0;                 // how often the flood went over the whole board
 };
 
 class Board {

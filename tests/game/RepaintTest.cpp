@@ -42,7 +42,7 @@ protected:
         return all;
     }
     static QRect Px(int32_t left, int32_t top, int w, int h) { return QRect(left / P, top / P, w, h); }
-    QRect CellRect(int row, int col) const { return Px(f.BoardLeft + (col - 1) * 240, f.BoardTop + (row - 1) * 240, 16, 16); }
+    QRect CellRect(int row, int col) const { return Px(f.Layout().Board.Left + (col - 1) * 240, f.Layout().Board.Top + (row - 1) * 240, 16, 16); }
     PaintRecorder recorder;
     int lastCount = 0;
 };
@@ -50,24 +50,24 @@ protected:
 TEST_F(RepaintTest, ClockTickRepaintsOnlyItsDigits)
 {
     f.Timer1_Timer();
-    EXPECT_EQ(Repainted(), QRegion(Px(f.Counters[1].Left, f.Counters[1].Top, 39, 23)));
+    EXPECT_EQ(Repainted(), QRegion(Px(f.Layout().Counter[1].Left, f.Layout().Counter[1].Top, 39, 23)));
 }
 
 TEST_F(RepaintTest, MarkingRepaintsTheCellAndTheMineCounter)
 {
     RightClick(3, 4);
-    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Counters[0].Left, f.Counters[0].Top, 39, 23));
+    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Layout().Counter[0].Left, f.Layout().Counter[0].Top, 39, 23));
     RightClick(3, 4);   // flag to question mark
     RightClick(3, 4);   // question mark to covered: the counter stays
     RightClick(3, 4);
     RightClick(3, 4);
-    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Counters[0].Left, f.Counters[0].Top, 39, 23));
+    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Layout().Counter[0].Left, f.Layout().Counter[0].Top, 39, 23));
 }
 
 TEST_F(RepaintTest, FaceChangeRepaintsTheFaceBox)
 {
     Press(tk::vbLeftButton, FaceX(), FaceY());
-    EXPECT_EQ(Repainted(), QRegion(Px(f.FaceLeft, f.FaceTop, 26, 26)));
+    EXPECT_EQ(Repainted(), QRegion(Px(f.Layout().Face.Left, f.Layout().Face.Top, 26, 26)));
 }
 
 TEST_F(RepaintTest, NewGameRepaintsTheWholeClientAreaOnce)
