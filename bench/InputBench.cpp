@@ -8,6 +8,7 @@
 
 #include "BenchApp.h"
 #include "PaintCounter.h"
+#include "toolkit/Testing.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -155,7 +156,7 @@ int main(int argc, char** argv)
     app.installEventFilter(&counter);
     paintCounter = &counter;
     std::vector<std::string> sounds;
-    tk::SoundRequests = &sounds;
+    tk::RecordSounds(&sounds);
 
     frmGame f;
     game = &f;

@@ -141,9 +141,6 @@ public:
     Control& ControlAt(int tabIndex);
     Control* ActiveControl() const;   // the control that has the focus, if any
 
-    // For tests: called with every dialog once it is on the screen and its own events run.
-    static void SetShownHook(std::function<void(DialogForm&)> hook);
-
     struct Impl;
     Impl* impl() const { return impl_.get(); }
 private:

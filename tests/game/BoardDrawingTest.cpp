@@ -2,6 +2,7 @@
 #include "game/frmGame.h"
 #include "settings/modSettings.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

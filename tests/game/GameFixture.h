@@ -6,6 +6,7 @@
 #include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Sound.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ protected:
         tk::ResetSettingsCache();
         if (const char* config = std::getenv("XDG_CONFIG_HOME"))
             std::remove((std::string(config) + "/" + tk::AppExeName() + ".ini").c_str());
-        tk::SoundRequests = &sounds;
+        tk::RecordSounds(&sounds);
         f.Load();
     }
-    void TearDown() override { tk::SoundRequests = nullptr; }
+    void TearDown() override { tk::RecordSounds(nullptr); }
 
     // Starts a custom game on a board given row by row, '*' for a mine and anything else for a
     // safe cell, e.g. {"*..", "..."}; the mine count and the neighbour counts follow from it.

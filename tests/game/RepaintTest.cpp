@@ -1,6 +1,8 @@
 // A change of state repaints only the rectangle it changed; a new game repaints the window once.
 #include "GameFixture.h"
 #include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/Testing.h"
+#include "toolkit/qt/QtTesting.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -25,7 +27,7 @@ protected:
         Deal({"*.......", "........", "........", "........", "........", "........", "........", ".......*"});
         f.Show();
         Settle();
-        f.impl()->frame->client->installEventFilter(&recorder);
+        tk::ImplOf(f)->frame->client->installEventFilter(&recorder);
     }
     void Settle()
     {
@@ -75,6 +77,6 @@ TEST_F(RepaintTest, NewGameRepaintsTheWholeClientAreaOnce)
     f.NewGame();
     const QRegion r = Repainted();
     EXPECT_EQ(lastCount, 1);
-    EXPECT_EQ(r, QRegion(f.impl()->frame->client->rect()));
+    EXPECT_EQ(r, QRegion(tk::ImplOf(f)->frame->client->rect()));
 }
 }

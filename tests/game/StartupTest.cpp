@@ -6,6 +6,7 @@
 #include "toolkit/Dialog.h"
 #include "toolkit/Registry.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -120,12 +121,12 @@ TEST(StartupTest, CustomLevelAfterTheWidestLeavesTheLogosShown)
     f.Load();
     f.mnuGameRang_Click(2);
     int shown = 0;
-    tk::DialogForm::SetShownHook([&](tk::DialogForm& d) {   // closed at once, like its close button
+    tk::SetDialogShownHook([&](tk::DialogForm& d) {   // closed at once, like its close button
         ++shown;
         d.Unload();
     });
     f.mnuGameRang_Click(3);
-    tk::DialogForm::SetShownHook(nullptr);
+    tk::SetDialogShownHook(nullptr);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Rang, 3);
     EXPECT_EQ(SizeX, 30) << "closing the dialog keeps the board";

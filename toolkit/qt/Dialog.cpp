@@ -1,3 +1,4 @@
+#include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/DialogImpl.h"
 
 #include "toolkit/qt/MainFormImpl.h"
@@ -14,6 +15,14 @@
 #include <cmath>
 
 namespace tk {
+
+namespace hooks {
+std::function<void(DialogForm&)>& DialogShown()
+{
+    static std::function<void(DialogForm&)> hook;
+    return hook;
+}
+}
 
 namespace {
 int Pixels(int32_t twips)
@@ -46,8 +55,7 @@ QString DisplayText(const std::string& text)
 
 std::function<void(DialogForm&)>& ShownHook()
 {
-    static std::function<void(DialogForm&)> hook;
-    return hook;
+    return hooks::DialogShown();
 }
 
 std::unique_ptr<Control::Impl> ImplFor(QWidget* widget)
@@ -428,8 +436,6 @@ Control* DialogForm::ActiveControl() const
         if (c->HasFocus()) return c.get();
     return nullptr;
 }
-
-void DialogForm::SetShownHook(std::function<void(DialogForm&)> hook) { ShownHook() = std::move(hook); }
 
 // An access key belongs to the next control in tab order that can take the focus.
 void DialogForm::UpdateAccessKeys()

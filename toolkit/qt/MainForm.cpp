@@ -1,3 +1,4 @@
+#include "toolkit/qt/Colours.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/PictureImpl.h"
@@ -26,10 +27,6 @@ int Pixels(double twips)
     return int(std::nearbyint(twips / TwipsPerPixel));
 }
 
-QRgb ToQRgb(Colour c)
-{
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 }
 
 MainForm::MainForm() : impl_(std::make_unique<Impl>())
@@ -214,8 +211,7 @@ Colour MainForm::Point(int32_t x, int32_t y) const
     const QImage& img = impl_->frame->client->surface;
     const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
     if (!img.valid(px, py)) return 0xFFFFFFFFu;
-    const QRgb c = img.pixel(px, py);
-    return RGB(qRed(c), qGreen(c), qBlue(c));
+    return FromQRgb(img.pixel(px, py));
 }
 
 HWND MainForm::hWnd() const { return impl_->frame->hwnd; }

@@ -1,5 +1,7 @@
 #include "toolkit/win32/SystemMetrics.h"
 
+#include "toolkit/qt/Hooks.h"
+
 #include <map>
 
 namespace {
@@ -31,7 +33,7 @@ COLORREF GetSysColor(int index)
     return it == colours.end() ? 0 : it->second;
 }
 
-namespace tk {
+namespace tk::hooks {
 void SetSystemMetric(int index, int value) { metrics[index] = value; }
 void SetSysColor(int index, COLORREF colour) { colours[index] = colour; }
 void ResetSystemMetricsAndColours()

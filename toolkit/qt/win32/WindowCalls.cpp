@@ -1,6 +1,7 @@
 // The window's rectangle and text, and the non-client metrics record.
 #include "toolkit/win32/WindowCalls.h"
 
+#include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/win32/WindowHost.h"
 
 #include <QRect>
@@ -81,7 +82,7 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni)
     return 1;
 }
 
-namespace tk {
+namespace tk::hooks {
 NONCLIENTMETRICSA NonClientMetrics() { return reported; }
 void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics) { reported = metrics; }
 void ResetNonClientMetrics() { reported = ClassicMetrics(); }
