@@ -106,8 +106,8 @@ void BM_WorstClick(benchmark::State& state)
 {
     frmGame& f = *game;
     Deal();
-    const float x = float(f.Layout().Board.Left + (ClickCol - 1) * BoardLayout::Cell + 120);
-    const float y = float(f.Layout().Board.Top + (ClickRow - 1) * BoardLayout::Cell + 120);
+    const float x = float(f.Layout().CellAt(ClickRow, ClickCol).Left + 120);
+    const float y = float(f.Layout().CellAt(ClickRow, ClickCol).Top + 120);
     for (auto _ : state) {
         state.PauseTiming();
         Deal();

@@ -60,9 +60,8 @@ void frmGame::DrawFace(FaceFrame Frame)
 
 void frmGame::DrawCell(int16_t Row, int16_t Col, CellFrame Frame)
 {
-    constexpr int32_t cell = BoardLayout::Cell;
-    PaintPicture(cellSprites_, layout_.Board.Left + (Col - 1) * cell, layout_.Board.Top + (Row - 1) * cell,
-                 int32_t(Frame) * cell, cell);
+    const TwipsPoint at = layout_.CellAt(Row, Col);
+    PaintPicture(cellSprites_, at.Left, at.Top, int32_t(Frame) * BoardLayout::Cell, BoardLayout::Cell);
 }
 
 // Everything an operation of the model changed, drawn from what the model now holds.

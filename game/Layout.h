@@ -26,6 +26,12 @@ struct BoardLayout {
     TwipsRect Board;          // the cells
     int32_t OuterWidth = 0;   // the window with its frame and caption, and
     int32_t OuterHeight = 0;  // without its menu bar, whose height the system knows
+
+    // The top left corner of a playing cell, rows and columns from 1.
+    constexpr TwipsPoint CellAt(int row, int col) const
+    {
+        return {Board.Left + (col - 1) * Cell, Board.Top + (row - 1) * Cell};
+    }
 };
 
 constexpr BoardLayout LayoutFor(int16_t cols, int16_t rows)

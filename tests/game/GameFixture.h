@@ -49,8 +49,8 @@ protected:
     }
 
     // The middle of a cell, in twips of the client area.
-    float CellX(int col) const { return float(f.Layout().Board.Left + (col - 1) * 240 + 120); }
-    float CellY(int row) const { return float(f.Layout().Board.Top + (row - 1) * 240 + 120); }
+    float CellX(int col) const { return float(f.Layout().CellAt(1, col).Left + 120); }
+    float CellY(int row) const { return float(f.Layout().CellAt(row, 1).Top + 120); }
     float FaceX() const { return float(f.Layout().Face.Left + 180); }
     float FaceY() const { return float(f.Layout().Face.Top + 180); }
 
@@ -85,7 +85,7 @@ protected:
     }
     ::testing::AssertionResult ShowsCell(int row, int col, int frame) const
     {
-        return ShowsFrame(f.CellSprites(), 16, frame, f.Layout().Board.Left + (col - 1) * 240, f.Layout().Board.Top + (row - 1) * 240)
+        return ShowsFrame(f.CellSprites(), 16, frame, f.Layout().CellAt(row, col).Left, f.Layout().CellAt(row, col).Top)
                << " at cell (" << row << ", " << col << ")";
     }
     ::testing::AssertionResult ShowsFace(int frame) const

@@ -44,7 +44,7 @@ protected:
         return all;
     }
     static QRect Px(int32_t left, int32_t top, int w, int h) { return QRect(left / P, top / P, w, h); }
-    QRect CellRect(int row, int col) const { return Px(f.Layout().Board.Left + (col - 1) * 240, f.Layout().Board.Top + (row - 1) * 240, 16, 16); }
+    QRect CellRect(int row, int col) const { return Px(f.Layout().CellAt(row, col).Left, f.Layout().CellAt(row, col).Top, 16, 16); }
     PaintRecorder recorder;
     int lastCount = 0;
 };

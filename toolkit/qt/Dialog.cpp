@@ -1,6 +1,7 @@
-#include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/DialogImpl.h"
 
+#include "toolkit/Unloading.h"
+#include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
@@ -25,11 +26,6 @@ std::function<void(DialogForm&)>& DialogShown()
 }
 
 namespace {
-int Pixels(int32_t twips)
-{
-    return int(std::nearbyint(double(twips) / TwipsPerPixel));
-}
-
 QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height)
 {
     return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
@@ -347,13 +343,7 @@ void DialogForm::Show(MainForm& owner)
 
 void DialogForm::Unload()
 {
-    if (!impl_->loaded || impl_->unloading) return;
-    impl_->unloading = true;
-    int16_t cancel = 0;
-    Form_Unload(cancel);
-    impl_->unloading = false;
-    if (cancel) return;
-    impl_->loaded = false;
+    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     if (impl_->window) impl_->window->done(QDialog::Accepted);   // hides it and ends its modal loop
 }
 
@@ -425,10 +415,6 @@ Frame& DialogForm::AddFrame(const std::string& caption, int32_t left, int32_t to
     impl_->controls.emplace_back(frame);
     return *frame;
 }
-
-int DialogForm::ControlCount() const { return int(impl_->controls.size()); }
-
-Control& DialogForm::ControlAt(int tabIndex) { return *impl_->controls.at(size_t(tabIndex)); }
 
 Control* DialogForm::ActiveControl() const
 {

@@ -6,8 +6,7 @@
 
 namespace {
 const std::map<int, int> kClassicMetrics = {
-    {SM_CYCAPTION, 19}, {SM_CXFIXEDFRAME, 3}, {SM_CYFIXEDFRAME, 3}, {SM_CXSIZE, 18}, {SM_CYSIZE, 18},
-    {SM_CXFRAME, 4},    {SM_CYFRAME, 4},      {SM_CYMENU, 19},
+    {SM_CYCAPTION, 19}, {SM_CXFIXEDFRAME, 3}, {SM_CXSIZE, 18}, {SM_CYSIZE, 18}, {SM_CXFRAME, 4},
 };
 const std::map<int, COLORREF> kClassicColours = {
     {COLOR_ACTIVECAPTION, 0x00800000},   {COLOR_INACTIVECAPTION, 0x00808080},
