@@ -2,6 +2,7 @@
 // retained surface; each call paints only what it changes.
 #include "game/frmGame.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {

@@ -107,28 +107,36 @@ void frmGame::NewGame(const std::vector<std::string>& laid)
     StartGame(&laid);
 }
 
-// Sizes and centres the window for the board, deals (or lays) the board and draws the whole
-// client area.
+// Stops the clock, sizes and centres the window for the board, deals (or lays) the board and
+// draws the whole client area.
 void frmGame::StartGame(const std::vector<std::string>* laid)
 {
-    using modSettings::KolMines, modSettings::SizeX, modSettings::SizeY;
     if (Timer1.Enabled()) Timer1.SetEnabled(false);
+    layout_ = LayoutFor(modSettings::SizeX, modSettings::SizeY);
+    PlaceWindow();
+    if (laid) board_.Lay(*laid);
+    else board_.Deal(modSettings::SizeY, modSettings::SizeX, modSettings::KolMines, *Random, SecondsSinceMidnight());
+    DrawWindow();
+}
 
+// The outer size for the layout and the menu bar the system reports, centred on the screen.
+void frmGame::PlaceWindow()
+{
     const auto menu = modRegistry::ReadRegistryValue(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics",
                                                       "MenuHeight");
     const double m = TextValue(menu.value_or(std::string()));
-    layout_ = LayoutFor(SizeX, SizeY);
     SetWidth(layout_.OuterWidth);
     SetHeight(layout_.OuterHeight - m);
 
     const int32_t W = RoundEven(Width()), H = RoundEven(Height());
     const int32_t SW = RoundEven(tk::ScreenWidth()), SH = RoundEven(tk::ScreenHeight());
     Move(SW / 2 - W / 2, SH / 2 - H / 2);
+}
 
-    if (laid) board_.Lay(*laid);
-    else board_.Deal(SizeY, SizeX, KolMines, *Random, SecondsSinceMidnight());
+// The background, the frames, the face, both counters and every cell, as the model has them.
+void frmGame::DrawWindow()
+{
     Cls();
-
     DrawBevel(layout_.Frame, 3, Raised);
     DrawBevel(layout_.Panel, 2, Sunken);
     DrawFace(board_.Face());
@@ -138,5 +146,5 @@ void frmGame::StartGame(const std::vector<std::string>* laid)
     DrawCounter(1, board_.Seconds());
     DrawBevel(layout_.BoardFrame, 3, Sunken);
     for (int16_t row = 1; row <= board_.Rows(); ++row)
-        for (int16_t col = 1; col <= board_.Cols(); ++col) DrawCell(row, col, CellFrame::Covered);
+        for (int16_t col = 1; col <= board_.Cols(); ++col) DrawCell(row, col, board_.Look(row, col));
 }

@@ -70,6 +70,8 @@ public:
 
 private:
     void StartGame(const std::vector<std::string>* laid);
+    void PlaceWindow();
+    void DrawWindow();
     Spot SpotAt(float X, float Y) const;
     void DrawChange(const BoardChange& change);
     void WinGame(const BoardChange& change);
