@@ -140,11 +140,15 @@ TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
     frmGame f;
     f.Load();
     f.Move(0, 0);
-    // A game lost on its first click, its clock run on to 42.
+    // A game lost on its first click, its clock run on to 42; the explosion is only recorded.
     f.NewGame({"*.......", "........", "........", "........", "........", "........", "........", "........"});
     const float x = float(f.Layout().Board.Left + 120), y = float(f.Layout().Board.Top + 120);
+    std::vector<std::string> sounds;
+    tk::RecordSounds(&sounds);
     f.Form_MouseDown(tk::vbLeftButton, 0, x, y);
     f.Form_MouseUp(tk::vbLeftButton, 0, x, y);
+    tk::RecordSounds(nullptr);
+    ASSERT_EQ(sounds.size(), 1u);
     ASSERT_TRUE(f.Model().GameOver());
     ASSERT_EQ(f.Model().Face(), FaceFrame::Lost);
     f.Timer1.SetEnabled(true);
