@@ -8,6 +8,7 @@
 
 #include "toolkit/IniText.h"
 #include "toolkit/StoreFiles.h"
+#include "toolkit/TestingHooks.h"
 
 #include <map>
 #include <memory>
@@ -94,11 +95,13 @@ void FlushSettings()
     }
 }
 
+namespace hooks {
 void ResetSettingsCache()
 {
     // What was saved and not yet flushed is written first, so nothing saved is lost here.
     FlushSettings();
     Cache().clear();
+}
 }
 
 }

@@ -2,11 +2,12 @@
 #include "toolkit/Sound.h"
 
 #include "toolkit/SoundOutput.h"
+#include "toolkit/TestingHooks.h"
 #include "toolkit/WaveCheck.h"
 
 #include <filesystem>
 
-namespace tk {
+namespace tk::hooks {
 std::vector<std::string>* SoundRequests = nullptr;
 }
 
@@ -14,8 +15,8 @@ int32_t sndPlaySoundA(const char* path, uint32_t flags)
 {
     (void)flags;   // always in the background: the game never waits for a sound
     if (!path) return 0;
-    if (tk::SoundRequests) {
-        tk::SoundRequests->push_back(path);
+    if (tk::hooks::SoundRequests) {
+        tk::hooks::SoundRequests->push_back(path);
         return 1;
     }
     // Only a whole PCM WAV reaches the output: a player can hang for ever on a file it cannot

@@ -5,6 +5,7 @@
 #include "toolkit/App.h"
 #include "toolkit/IniText.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

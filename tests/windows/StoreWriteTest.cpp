@@ -4,6 +4,7 @@
 #include "native/TestProcesses.h"
 #include "toolkit/IniText.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

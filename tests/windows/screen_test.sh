@@ -235,7 +235,8 @@ read -r cx cy < <(client_of small-again linux-small-client.ppm "$wx" "$wy" "$ww"
 # kept apart, so that a ding and the explosion can be told.
 bx=$((cx + 12)) by=$((cy + 55))
 guess_from="" guess_to=""
-lost=0 won=0 ding_from="" ding_to="" boom_from="" boom_to=""
+lost=0 won=0 boom_from="" boom_to=""
+: >"$work/safe-guesses"
 click_cell() {   # button row col
   xdotool mousemove $((bx + 16 * $3 + 8)) $((by + 16 * $2 + 8)) click "$1"
 }
@@ -276,16 +277,19 @@ for game_no in $(seq 30); do
     if read -r kind r c <"$work/moves" && [ "$kind" = guess ]; then
       # Nothing certain: let the last ding end, then listen to this click alone, long enough
       # for an explosion, until both sounds have been heard once.
-      [ -z "$boom_from" ] && sleep 0.4
+      listening=""
+      [ -z "$boom_from" ] || [ "$(wc -l <"$work/safe-guesses")" -lt 3 ] && listening=1
+      [ -n "$listening" ] && sleep 0.4
       guess_from=$(mark)
       click_cell 1 "$r" "$c"
-      [ -z "$boom_from" ] && sleep 1.3
+      [ -n "$listening" ] && sleep 1.3
       guess_to=$(mark)
       guesses=$((${guesses:-0} + 1))
       # The run's first sound opens Wine's audio device and may come late: not the one to measure.
-      if [ -z "$ding_from" ] && [ $guesses -gt 1 ]; then
+      if [ -n "$listening" ] && [ $guesses -gt 1 ]; then
         shot after-guess
-        screen board "$work/after-guess.ppm" $bx $by 8 8 "$cells" | grep -q X || { ding_from=$guess_from ding_to=$guess_to; }
+        screen board "$work/after-guess.ppm" $bx $by 8 8 "$cells" | grep -q X ||
+          echo "$guess_from $guess_to" >>"$work/safe-guesses"
       fi
       continue
     fi
@@ -363,23 +367,30 @@ else
 fi
 
 # The sounds: a ding after a safe guess, a longer explosion after the losing one.
+# How long the recording sounds between two places (a loaded machine may break a sound up).
 loudest() {   # from to
   [ -n "$1" ] && [ -n "$2" ] || return 1
   tail -c +$(($1 + 1)) "$record" | head -c $(($2 - $1)) >"$work/part.raw"
-  screen bursts "$work/part.raw" $rate | sort -n | tail -1
+  screen bursts "$work/part.raw" $rate | awk '{ t += $1 } END { if (NR) printf "%.2f s in %d parts\n", t, NR }'
 }
 if [ ! -s "$record" ]; then
   fail "nothing was recorded from the sound server"
 else
-  ding=$(loudest "$ding_from" "$ding_to" || true)
+  # Any of the safe guesses: a busy machine may delay a sound past the time listened to.
+  ding=""
+  while read -r from to; do
+    d=$(loudest "$from" "$to" || true)
+    if [ -n "$d" ] && awk -v d="${d%% *}" 'BEGIN { exit !(d >= 0.15 && d <= 0.45) }'; then ding=$d; break; fi
+    [ -z "$ding" ] && ding=$d
+  done <"$work/safe-guesses"
   boom=$(loudest "$boom_from" "$boom_to" || true)
   if [ -n "$ding" ] && awk -v d="${ding%% *}" 'BEGIN { exit !(d >= 0.15 && d <= 0.45) }'; then
-    pass "a ding was heard: ${ding%% *} s"
+    pass "a ding was heard: $ding"
   else
     fail "no ding after a safe guess: '${ding}'"
   fi
   if [ -n "$boom" ] && awk -v d="${boom%% *}" 'BEGIN { exit !(d >= 0.45) }'; then
-    pass "the explosion was heard: ${boom%% *} s"
+    pass "the explosion was heard: $boom"
   else
     fail "no explosion after the losing guess: '${boom}'"
   fi

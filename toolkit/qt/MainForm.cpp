@@ -2,6 +2,7 @@
 #include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/PictureImpl.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Unloading.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,12 +17,6 @@ std::set<MainForm*>& LiveForms()
 {
     static std::set<MainForm*> forms;
     return forms;
-}
-
-// Twips to whole pixels, to the nearest with halves to the even neighbour.
-int Pixels(double twips)
-{
-    return int(std::nearbyint(twips / TwipsPerPixel));
 }
 
 QRect ToQRect(const DirtyPixels& r)
@@ -63,15 +58,7 @@ void MainForm::Show()
 
 void MainForm::Unload()
 {
-    if (!impl_->loaded || impl_->unloading) return;
-    impl_->unloading = true;
-    int16_t cancel = 0;
-    Form_Unload(cancel);
-    if (cancel) {
-        impl_->unloading = false;
-        return;
-    }
-    impl_->loaded = false;
+    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     FlushSettings();
     impl_->frame->hide();
     QCoreApplication::quit();   // unloading the main window ends the program

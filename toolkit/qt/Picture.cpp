@@ -88,11 +88,4 @@ Picture LoadResPicture(int id)
     return Picture(it->second);
 }
 
-uint32_t PixelOf(const Picture& picture, int x, int y)
-{
-    if (picture.IsNull() || !picture.impl()->image.valid(x, y)) return 0xFFFFFFFFu;
-    const QRgb c = picture.impl()->image.pixel(x, y);
-    return uint32_t(qRed(c)) | (uint32_t(qGreen(c)) << 8) | (uint32_t(qBlue(c)) << 16);
-}
-
 }

@@ -3,6 +3,7 @@
 
 #include "toolkit/HandleTable.h"
 #include "toolkit/RegistryAnswer.h"
+#include "toolkit/qt/Hooks.h"
 
 #include <algorithm>
 #include <map>
@@ -115,6 +116,7 @@ void SetMenuHeightProvider(std::function<int32_t()> pixels)
     State().menuHeight = std::move(pixels);
 }
 
+namespace hooks {
 void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
                       const std::vector<uint8_t>& data)
 {
@@ -124,6 +126,7 @@ void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& n
 void RegistryClear()
 {
     State().values.clear();
+}
 }
 
 }

@@ -1,5 +1,7 @@
 #include "toolkit/windows/DialogImpl.h"
 
+#include "toolkit/Unloading.h"
+#include "toolkit/windows/Hooks.h"
 #include "toolkit/windows/MainFormImpl.h"
 
 #include <algorithm>
@@ -8,19 +10,17 @@
 
 namespace tk {
 
-namespace {
-constexpr int kFirstButton = 100;   // button numbers: this plus the tab index
-
-int Pixels(int32_t twips)
-{
-    return int(std::nearbyint(double(twips) / TwipsPerPixel));
-}
-
-std::function<void(DialogForm&)>& ShownHook()
+namespace hooks {
+std::function<void(DialogForm&)>& DialogShown()
 {
     static std::function<void(DialogForm&)> hook;
     return hook;
 }
+}
+
+namespace {
+constexpr int kFirstButton = 100;   // button numbers: this plus the tab index
+
 
 std::unique_ptr<Control::Impl> ImplFor(void* handle, int32_t left, int32_t top, int32_t width, int32_t height, bool focusable)
 {
@@ -217,11 +217,11 @@ void DialogForm::Show(MainForm& owner)
     UpdateAccessKeys();
     uintptr_t hookTimer = 0;
     const auto shown = [this, &hookTimer] {
-        if (!ShownHook()) return;
+        if (!hooks::DialogShown()) return;
         // Once the dialog's own events run, like a player looking at it.
         hookTimer = native::ui::StartTimer(1, [this, &hookTimer] {
             native::ui::StopTimer(std::exchange(hookTimer, 0));
-            auto hook = ShownHook();
+            auto hook = hooks::DialogShown();
             if (hook && Loaded()) hook(*this);
         });
     };
@@ -237,13 +237,7 @@ void DialogForm::Show(MainForm& owner)
 
 void DialogForm::Unload()
 {
-    if (!impl_->loaded || impl_->unloading) return;
-    impl_->unloading = true;
-    int16_t cancel = 0;
-    Form_Unload(cancel);
-    impl_->unloading = false;
-    if (cancel) return;
-    impl_->loaded = false;
+    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     impl_->window->Hide();   // and its modal loop ends
 }
 
@@ -308,17 +302,12 @@ Frame& DialogForm::AddFrame(const std::string& caption, int32_t left, int32_t to
     return *frame;
 }
 
-int DialogForm::ControlCount() const { return int(impl_->controls.size()); }
-Control& DialogForm::ControlAt(int tabIndex) { return *impl_->controls.at(size_t(tabIndex)); }
-
 Control* DialogForm::ActiveControl() const
 {
     for (auto& c : impl_->controls)
         if (c->HasFocus()) return c.get();
     return nullptr;
 }
-
-void DialogForm::SetShownHook(std::function<void(DialogForm&)> hook) { ShownHook() = std::move(hook); }
 
 // The system's dialog keys give a label's access key to the next control that can take the
 // focus; a label with nothing after it to take it shows its "&" as it stands.

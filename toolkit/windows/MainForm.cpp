@@ -1,6 +1,7 @@
 #include "toolkit/windows/MainFormImpl.h"
 
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Unloading.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
 #include "toolkit/windows/WindowTable.h"
@@ -16,12 +17,6 @@ std::set<MainForm*>& LiveForms()
 {
     static std::set<MainForm*> forms;
     return forms;
-}
-
-// Twips to whole pixels, to the nearest with halves to the even neighbour.
-int Pixels(double twips)
-{
-    return int(std::nearbyint(twips / TwipsPerPixel));
 }
 }
 
@@ -99,15 +94,7 @@ void MainForm::Show()
 
 void MainForm::Unload()
 {
-    if (!impl_->loaded || impl_->unloading) return;
-    impl_->unloading = true;
-    int16_t cancel = 0;
-    Form_Unload(cancel);
-    if (cancel) {
-        impl_->unloading = false;
-        return;
-    }
-    impl_->loaded = false;
+    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     FlushSettings();
     native::ui::GameFinished();
     impl_->window->Hide();

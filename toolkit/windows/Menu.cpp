@@ -33,9 +33,8 @@ MenuItem* MenuItemOfCommand(int command)
     return it == Commands().end() ? nullptr : it->second;
 }
 
-MenuItem::MenuItem(std::string caption, std::string shortcut, bool separator, std::function<void()> onClick)
-    : caption_(std::move(caption)), shortcut_(std::move(shortcut)), separator_(separator),
-      onClick_(std::move(onClick)), impl_(std::make_unique<Impl>())
+MenuItem::MenuItem(std::string caption, std::function<void()> onClick)
+    : caption_(std::move(caption)), onClick_(std::move(onClick)), impl_(std::make_unique<Impl>())
 {
 }
 
@@ -66,7 +65,7 @@ Menu::~Menu() = default;
 
 MenuItem& Menu::AddItem(const std::string& caption, std::function<void()> onClick, const std::string& shortcut)
 {
-    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(caption, shortcut, false, std::move(onClick))));
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(caption, std::move(onClick))));
     MenuItem* item = items_.back().get();
     const int command = nextCommand++;
     item->impl()->popup = impl_->popup;
@@ -79,7 +78,7 @@ MenuItem& Menu::AddItem(const std::string& caption, std::function<void()> onClic
 
 MenuItem& Menu::AddSeparator()
 {
-    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem({}, {}, true, {})));
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem({}, {})));
     native::ui::AppendMenuSeparator(impl_->popup);
     return *items_.back();
 }

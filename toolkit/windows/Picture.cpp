@@ -54,10 +54,4 @@ Picture LoadResPicture(int id)
     return Picture(it->second);
 }
 
-uint32_t PixelOf(const Picture& picture, int x, int y)
-{
-    if (picture.IsNull() || picture.impl()->pixels.empty()) return 0xFFFFFFFFu;
-    return SurfacePoint(picture.impl()->View(), x * TwipsPerPixel, y * TwipsPerPixel);
-}
-
 }

@@ -3,6 +3,8 @@
 // "ANSI".
 #include "toolkit/Registry.h"
 
+#include "toolkit/windows/Hooks.h"
+
 #include "toolkit/HandleTable.h"
 #include "toolkit/RegistryAnswer.h"
 #include "toolkit/windows/native/RegistryCalls.h"
@@ -61,6 +63,7 @@ namespace tk {
 // The system keeps the menu bar height itself.
 void SetMenuHeightProvider(std::function<int32_t()>) {}
 
+namespace hooks {
 void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
                       const std::vector<uint8_t>& data)
 {
@@ -72,6 +75,7 @@ void RegistryClear()
 {
     for (const auto& [root, subKey] : State().laidOut) native::registry::DeleteTree(root, subKey);
     State().laidOut.clear();
+}
 }
 
 }

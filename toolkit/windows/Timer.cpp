@@ -37,6 +37,5 @@ void Timer::SetInterval(int milliseconds)
     }
 }
 
-int Timer::Interval() const { return impl_->interval; }
 
 }

@@ -3,6 +3,7 @@
 #include "toolkit/win32/WindowCalls.h"
 
 #include "toolkit/Utf8Cut.h"
+#include "toolkit/windows/Hooks.h"
 #include "toolkit/windows/WindowTable.h"
 #include "toolkit/windows/native/CaptionCalls.h"
 
@@ -70,7 +71,7 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni)
     if (action != SPI_GETNONCLIENTMETRICS || !data) return 0;
     auto* out = static_cast<NONCLIENTMETRICSA*>(data);
     if (out->cbSize != sizeof(NONCLIENTMETRICSA)) return 0;
-    *out = tk::NonClientMetrics();
+    *out = tk::hooks::NonClientMetrics();
     out->cbSize = sizeof(NONCLIENTMETRICSA);
     return 1;
 }
@@ -87,7 +88,7 @@ COLORREF GetSysColor(int index)
     return it != colours.end() ? it->second : native::ui::SystemColour(index);
 }
 
-namespace tk {
+namespace tk::hooks {
 NONCLIENTMETRICSA NonClientMetrics() { return laidOut ? *laidOut : SystemMetricsRecord(); }
 void SetNonClientMetrics(const NONCLIENTMETRICSA& m) { laidOut = m; }
 void ResetNonClientMetrics() { laidOut.reset(); }

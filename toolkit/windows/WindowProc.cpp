@@ -54,12 +54,12 @@ LRESULT RealWindowProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 // Real messages enter the chain here; text in UTF-16 is the real procedure's alone.
-intptr_t FromRealWindow(void* context, unsigned msg, uintptr_t wParam, intptr_t lParam)
+// A window of ours that is gone (being destroyed) leaves its messages to the real procedure.
+intptr_t FromRealWindow(void* context, void* real, unsigned msg, uintptr_t wParam, intptr_t lParam)
 {
     const HWND hWnd = HWND(reinterpret_cast<uintptr_t>(context));
     auto it = Windows().find(hWnd);
-    if (it == Windows().end() || native::ui::IsTextMessage(msg))
-        return native::ui::CallOriginal(it == Windows().end() ? nullptr : it->second.real, msg, wParam, lParam);
+    if (it == Windows().end() || native::ui::IsTextMessage(msg)) return native::ui::CallOriginal(real, msg, wParam, lParam);
     return it->second.proc(hWnd, msg, wParam, lParam);
 }
 }

@@ -2,6 +2,7 @@
 #include "toolkit/win32/WindowCalls.h"
 
 #include "toolkit/Utf8Cut.h"
+#include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/win32/WindowHost.h"
 
 #include <QRect>
@@ -71,7 +72,7 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni)
     return 1;
 }
 
-namespace tk {
+namespace tk::hooks {
 NONCLIENTMETRICSA NonClientMetrics() { return reported; }
 void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics) { reported = metrics; }
 void ResetNonClientMetrics() { reported = ClassicMetrics(); }

@@ -30,7 +30,7 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         Subclasses().erase(it);
         return CallWindowProcW(s.original, hwnd, msg, wParam, lParam);
     }
-    return s.handler(s.context, msg, wParam, lParam);
+    return s.handler(s.context, hwnd, msg, wParam, lParam);
 }
 
 FontSpec SpecOf(const LOGFONTW& f)

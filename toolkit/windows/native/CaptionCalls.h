@@ -11,7 +11,7 @@ using Handle = void*;
 
 // Every message of the real window goes to handler(context, ...) first; CallOriginal goes on
 // with the procedure that was there before.
-using MessageHandler = intptr_t (*)(void* context, unsigned msg, uintptr_t wParam, intptr_t lParam);
+using MessageHandler = intptr_t (*)(void* context, Handle hwnd, unsigned msg, uintptr_t wParam, intptr_t lParam);
 bool Subclass(Handle hwnd, MessageHandler handler, void* context);
 intptr_t CallOriginal(Handle hwnd, unsigned msg, uintptr_t wParam, intptr_t lParam);
 bool IsTextMessage(unsigned msg);   // text the system passes in UTF-16
