@@ -117,13 +117,15 @@ void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& l,
         textLeft += size + 3;
     }
     const QRect minimise = CaptionButtonRect(all.size(), CaptionButton::Minimise);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(11);
-    p.setFont(font);
-    p.setPen(Sys(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
     const QRect textBox(textLeft, bar.top(), minimise.left() - 2 - textLeft, bar.height());
-    if (textBox.width() > 0) {
+    // Laying out text is the dearest part of a frame: skip it where nothing of it would show,
+    // as when a caption hook has painted the caption itself.
+    if (textBox.width() > 0 && clip.intersects(textBox)) {
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(11);
+        p.setFont(font);
+        p.setPen(Sys(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
         const QString shown = p.fontMetrics().elidedText(caption, Qt::ElideRight, textBox.width());
         p.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }

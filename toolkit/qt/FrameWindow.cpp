@@ -8,25 +8,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <unistd.h>
 
 namespace tk {
-
-namespace {
-void ReportFirstFrame(int fd)
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    char line[48];
-    const int n = std::snprintf(line, sizeof line, "%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
-    [[maybe_unused]] ssize_t written = write(fd, line, size_t(n));
-    std::_Exit(0);
-}
-}
 
 QPalette ClassicPalette()
 {
@@ -63,8 +47,11 @@ FrameLayout FrameWidget::Layout() const
     return FrameLayout::For(menuBar->sizeHint().height());
 }
 
-void FrameWidget::Relayout()
+void FrameWidget::EnsureLayout()
 {
+    if (!layoutStale_ && laidOut_ == size()) return;
+    layoutStale_ = false;
+    laidOut_ = size();
     const FrameLayout l = Layout();
     menuBar->setGeometry(l.frame, l.menuTop, width() - 2 * l.frame, l.menuHeight);
     const QSize clientSize(qMax(0, width() - 2 * l.frame), qMax(0, height() - l.clientTop - l.frame));
@@ -74,6 +61,8 @@ void FrameWidget::Relayout()
 
 void FrameWidget::PaintWholeFrame()
 {
+    // A hidden window is painted when shown; a new size is painted once it has been told.
+    if (!isVisible() || frameStale_) return;
     SendMessageA(hwnd, WM_NCPAINT, 1, 0);
 }
 
@@ -87,6 +76,7 @@ LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
             if (const QRegion* r = win32::RegionOf(HRGN(wParam))) clip = r->translated(-pos()) & clip;
         }
         PaintClassicFrame(nonClient, clip, Layout(), active, caption, icon16, held_);
+        framePainted_ = true;
         update();
         return 0;
     }
@@ -113,27 +103,37 @@ void FrameWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.drawImage(e->rect(), nonClient, e->rect());
-    // For the start-up benchmark: once this first frame has gone to the display, tell the
-    // clock time on the file descriptor it names and leave at once.
-    static const int firstFrameFd = qEnvironmentVariableIsSet("ZOLDAN_FIRST_FRAME_FD") ? qEnvironmentVariableIntValue("ZOLDAN_FIRST_FRAME_FD") : -1;
-    if (firstFrameFd >= 0) QTimer::singleShot(0, [] { ReportFirstFrame(firstFrameFd); });
 }
 
 void FrameWidget::resizeEvent(QResizeEvent*)
 {
-    SyncSize();
+    SizeChanged();
 }
 
-void FrameWidget::SyncSize()
+void FrameWidget::SizeChanged()
 {
-    // A hidden widget hears of its new size only when shown; the game draws before that.
     if (nonClient.size() == size()) return;
+    frameStale_ = true;
+    // Width and height are set one after the other: the window hears of its new size once,
+    // after the event that set them, and a hidden one when it is shown.
+    if (!isVisible() || frameSyncQueued_) return;
+    frameSyncQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { SyncFrame(); }, Qt::QueuedConnection);
+}
+
+void FrameWidget::SyncFrame()
+{
+    frameSyncQueued_ = false;
+    if (!frameStale_ || !isVisible()) return;
+    frameStale_ = false;
+    EnsureLayout();
     nonClient = QImage(size(), QImage::Format_RGB32);
     nonClient.fill(Qt::black);
-    Relayout();
     const LPARAM clientSize = LPARAM(client->width() & 0xFFFF) | (LPARAM(client->height() & 0xFFFF) << 16);
+    // A caption hook repaints the frame on WM_SIZE; paint it here only if nothing did.
+    framePainted_ = false;
     SendMessageA(hwnd, WM_SIZE, 0, clientSize);
-    PaintWholeFrame();
+    if (!framePainted_) PaintWholeFrame();
 }
 
 void FrameWidget::showEvent(QShowEvent*)
@@ -150,7 +150,9 @@ void FrameWidget::showEvent(QShowEvent*)
         holdPlace_ = true;   // Place() keeps placed_ up to date meanwhile
         QTimer::singleShot(1500, this, [this] { holdPlace_ = false; });
     }
-    PaintWholeFrame();
+    EnsureLayout();
+    if (frameStale_) SyncFrame();
+    else PaintWholeFrame();
 }
 
 void FrameWidget::Place(const QPoint& topLeft)

@@ -60,6 +60,7 @@ void MainForm::Load()
 void MainForm::Show()
 {
     Load();
+    WatchFirstFrame(*impl_->frame);
     impl_->frame->show();
 }
 
@@ -119,32 +120,32 @@ Menu& MainForm::AddMenu(const std::string& caption)
     menu.impl()->menu->setParent(impl_->frame->menuBar, menu.impl()->menu->windowFlags());
     menu.impl()->menu->setPalette(ClassicPalette());
     impl_->frame->menuBar->addMenu(menu.impl()->menu);
-    impl_->frame->Relayout();
+    impl_->frame->MenusChanged();
     return menu;
 }
 
 void MainForm::SetWidth(double twips)
 {
     impl_->frame->setFixedWidth(std::max(1, Pixels(twips)));
-    impl_->frame->SyncSize();
+    impl_->frame->SizeChanged();
 }
 
 void MainForm::SetHeight(double twips)
 {
     impl_->frame->setFixedHeight(std::max(1, Pixels(twips)));
-    impl_->frame->SyncSize();
+    impl_->frame->SizeChanged();
 }
 int32_t MainForm::Width() const { return impl_->frame->width() * TwipsPerPixel; }
 int32_t MainForm::Height() const { return impl_->frame->height() * TwipsPerPixel; }
 void MainForm::Move(double left, double top) { impl_->frame->Place(QPoint(Pixels(left), Pixels(top))); }
 int32_t MainForm::Left() const { return impl_->frame->x() * TwipsPerPixel; }
 int32_t MainForm::Top() const { return impl_->frame->y() * TwipsPerPixel; }
-int32_t MainForm::ScaleWidth() const { return impl_->frame->client->width() * TwipsPerPixel; }
-int32_t MainForm::ScaleHeight() const { return impl_->frame->client->height() * TwipsPerPixel; }
+int32_t MainForm::ScaleWidth() const { return impl_->Surface().width() * TwipsPerPixel; }
+int32_t MainForm::ScaleHeight() const { return impl_->Surface().height() * TwipsPerPixel; }
 
 void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     QImage& img = s->surface;
     int x = x1 / TwipsPerPixel, y = y1 / TwipsPerPixel;
     const int ex = x2 / TwipsPerPixel, ey = y2 / TwipsPerPixel;
@@ -164,7 +165,7 @@ void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colou
 
 void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     const QRect r = QRect(QPoint(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPoint(x2 / TwipsPerPixel, y2 / TwipsPerPixel))
                         .normalized();
     QPainter p(&s->surface);
@@ -180,7 +181,7 @@ void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour co
 void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
 {
     if (picture.IsNull()) return;
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     const QImage& from = picture.impl()->image;
     const QRect source(0, sourceY / TwipsPerPixel, from.width(), sourceHeight / TwipsPerPixel);
     const QPoint to(x / TwipsPerPixel, y / TwipsPerPixel);
@@ -204,14 +205,14 @@ void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_
 
 void MainForm::Cls()
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     s->PaintBackground(s->surface);
     s->Dirty(s->surface.rect());
 }
 
 Colour MainForm::Point(int32_t x, int32_t y) const
 {
-    const QImage& img = impl_->frame->client->surface;
+    const QImage& img = impl_->Surface().surface;
     const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
     if (!img.valid(px, py)) return 0xFFFFFFFFu;
     const QRgb c = img.pixel(px, py);

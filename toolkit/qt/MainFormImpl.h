@@ -66,9 +66,12 @@ public:
     SurfaceWidget* client = nullptr;
     bool active = false;
     FrameLayout Layout() const;
-    void Relayout();
+    // The menu bar and the client area follow the window's size when first needed (to draw, to
+    // measure, to show), so that sizes set one after the other are laid out once.
+    void EnsureLayout();
+    void MenusChanged() { layoutStale_ = true; }
+    void SizeChanged();
     void PaintWholeFrame();
-    void SyncSize();
     void Place(const QPoint& topLeft);   // where the game puts the window
 
     // WindowHost
@@ -96,11 +99,20 @@ private:
     bool shownOnce_ = false;
     QPoint placed_;          // where the game put the window when it first showed it
     bool holdPlace_ = false;
+    bool layoutStale_ = true;
+    QSize laidOut_;
+    bool frameStale_ = true;      // the frame image lags the window's size
+    bool frameSyncQueued_ = false;
+    bool framePainted_ = false;   // a WM_NCPAINT reached us while the size was being told
     CaptionButton ButtonAt(const QPoint& p) const;
+    void SyncFrame();
 };
 
 // Unloads every main window still loaded (the program is ending).
 void UnloadAllForms();
+
+// Lets the start-up benchmark see the first frame of the window, when it asks for that.
+void WatchFirstFrame(QWidget& window);
 
 struct MainForm::Impl {
     FrameWidget* frame = nullptr;   // owned; deleted with the form
@@ -110,6 +122,12 @@ struct MainForm::Impl {
     std::deque<std::unique_ptr<Menu>> menus;
     bool loaded = false;
     bool unloading = false;
+    // The client area, laid out at the window's current size.
+    SurfaceWidget& Surface() const
+    {
+        frame->EnsureLayout();
+        return *frame->client;
+    }
 };
 
 }
