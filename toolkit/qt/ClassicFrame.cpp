@@ -118,13 +118,15 @@ void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& l,
     }
     const QRect minimise = CaptionButtonRect(all.size(), CaptionButton::Minimise);
     const QRect textBox(textLeft, bar.top(), minimise.left() - 2 - textLeft, bar.height());
-    // Laying out text is the dearest part of a frame: skip it where nothing of it would show,
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    p.setFont(font);
+    // Laying out text is the dearest part of a frame: skip it where none of its line would show,
     // as when a caption hook has painted the caption itself.
-    if (textBox.width() > 0 && clip.intersects(textBox)) {
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(11);
-        p.setFont(font);
+    const int lineHeight = p.fontMetrics().height();
+    const QRect line(textBox.left(), textBox.top() + (textBox.height() - lineHeight) / 2, textBox.width(), lineHeight);
+    if (textBox.width() > 0 && clip.intersects(line)) {
         p.setPen(Sys(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
         const QString shown = p.fontMetrics().elidedText(caption, Qt::ElideRight, textBox.width());
         p.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);

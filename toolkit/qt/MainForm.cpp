@@ -110,7 +110,7 @@ const Picture& MainForm::Icon() const { return impl_->icon; }
 void MainForm::SetPicture(const Picture& background)
 {
     impl_->background = background;
-    impl_->frame->client->background = background.IsNull() ? QImage() : background.impl()->image;
+    impl_->frame->client->background = background;
 }
 
 Menu& MainForm::AddMenu(const std::string& caption)
@@ -182,8 +182,9 @@ void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_
 {
     if (picture.IsNull()) return;
     SurfaceWidget* s = &impl_->Surface();
-    const QImage& from = picture.impl()->image;
-    const QRect source(0, sourceY / TwipsPerPixel, from.width(), sourceHeight / TwipsPerPixel);
+    const int sourceTop = sourceY / TwipsPerPixel, sourceRows = sourceHeight / TwipsPerPixel;
+    const QImage& from = picture.impl()->Pixels(QSize(picture.impl()->Size().width(), sourceTop + sourceRows));
+    const QRect source(0, sourceTop, from.width(), sourceRows);
     const QPoint to(x / TwipsPerPixel, y / TwipsPerPixel);
     const QRect target(to, source.size());
     QImage& surface = s->surface;

@@ -38,7 +38,7 @@ class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(MainForm& form, QWidget* parent);
     QImage surface;            // the retained drawing surface, client size
-    QImage background;
+    Picture background;
     void ResizeSurface(const QSize& size);
     void PaintBackground(QImage& image) const;   // what Cls brings back
     void Dirty(const QRect& pixels);
