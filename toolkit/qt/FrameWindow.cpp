@@ -75,14 +75,12 @@ LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
         if (wParam != 1) {
             if (const QRegion* r = win32::RegionOf(HRGN(wParam))) clip = r->translated(-pos()) & clip;
         }
-        PaintClassicFrame(nonClient, clip, Layout(), active, caption, icon16, held_);
+        PaintFrame(clip, active);
         framePainted_ = true;
-        update();
         return 0;
     }
     case WM_NCACTIVATE:
-        PaintClassicFrame(nonClient, QRegion(nonClient.rect()), Layout(), wParam != 0, caption, icon16, held_);
-        update();
+        PaintFrame(QRegion(nonClient.rect()), wParam != 0);
         return 1;
     case WM_GETTEXT: {
         if (wParam == 0 || lParam == 0) return 0;
@@ -99,8 +97,27 @@ LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void FrameWidget::PaintFrame(const QRegion& clip, bool activeLook)
+{
+    captionTextDue_ -= clip;   // painted afresh below
+    PaintDueCaptionText();     // what an earlier paint still owes elsewhere keeps that paint's look
+    const FrameLayout l = Layout();
+    PaintClassicFrame(nonClient, clip, l, activeLook, icon16, held_);
+    captionTextDue_ = clip & CaptionTextReach(nonClient.size(), l, !icon16.isNull());
+    captionTextActive_ = activeLook;
+    update();
+}
+
+void FrameWidget::PaintDueCaptionText()
+{
+    if (captionTextDue_.isEmpty()) return;
+    PaintCaptionText(nonClient, captionTextDue_, Layout(), captionTextActive_, caption, !icon16.isNull());
+    captionTextDue_ = QRegion();
+}
+
 void FrameWidget::paintEvent(QPaintEvent* e)
 {
+    PaintDueCaptionText();
     QPainter p(this);
     p.drawImage(e->rect(), nonClient, e->rect());
 }
@@ -129,6 +146,7 @@ void FrameWidget::SyncFrame()
     EnsureLayout();
     nonClient = QImage(size(), QImage::Format_RGB32);
     nonClient.fill(Qt::black);
+    captionTextDue_ = QRegion();
     const LPARAM clientSize = LPARAM(client->width() & 0xFFFF) | (LPARAM(client->height() & 0xFFFF) << 16);
     // A caption hook repaints the frame on WM_SIZE; paint it here only if nothing did.
     framePainted_ = false;

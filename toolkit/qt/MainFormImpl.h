@@ -29,9 +29,13 @@ QPalette ClassicPalette();
 enum class CaptionButton { None, Minimise, Maximise, Close };
 
 // Paints the classic frame, caption bar and caption buttons into the window's image, within a
-// clip region given in window coordinates.
+// clip region given in window coordinates; the caption text is painted on its own, last.
 void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& layout, bool active,
-                       const QString& caption, const QImage& icon, CaptionButton pressed);
+                       const QImage& icon, CaptionButton pressed);
+// Where the caption text may put pixels, and the text itself.
+QRegion CaptionTextReach(const QSize& window, const FrameLayout& layout, bool withIcon);
+void PaintCaptionText(QImage& image, const QRegion& clip, const FrameLayout& layout, bool active,
+                      const QString& caption, bool withIcon);
 QRect CaptionButtonRect(const QSize& window, CaptionButton button);
 
 class SurfaceWidget : public QWidget {
@@ -77,6 +81,7 @@ public:
     // WindowHost
     LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     QImage& NonClientImage() override { return nonClient; }
+    void Overpainted(const QRegion& area) override { captionTextDue_ -= area; }
     void NonClientChanged() override { update(); }
     QRect WindowRect() const override { return frameGeometry(); }
     bool IsActive() const override { return active; }
@@ -104,6 +109,12 @@ private:
     bool frameStale_ = true;      // the frame image lags the window's size
     bool frameSyncQueued_ = false;
     bool framePainted_ = false;   // a WM_NCPAINT reached us while the size was being told
+    // The caption text is drawn when the frame goes to the screen, and only where nothing has
+    // painted over it since the frame was painted (a caption hook paints its own).
+    QRegion captionTextDue_;
+    bool captionTextActive_ = false;
+    void PaintFrame(const QRegion& clip, bool activeLook);
+    void PaintDueCaptionText();
     CaptionButton ButtonAt(const QPoint& p) const;
     void SyncFrame();
 };
