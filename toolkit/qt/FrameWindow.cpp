@@ -55,8 +55,33 @@ void FrameWidget::EnsureLayout()
     const FrameLayout l = Layout();
     menuBar->setGeometry(l.frame, l.menuTop, width() - 2 * l.frame, l.menuHeight);
     const QSize clientSize(qMax(0, width() - 2 * l.frame), qMax(0, height() - l.clientTop - l.frame));
-    client->setGeometry(QRect(QPoint(l.frame, l.clientTop), clientSize));
-    client->ResizeSurface(clientSize);
+    const QRect clientRect(QPoint(l.frame, l.clientTop), clientSize);
+    client->setGeometry(clientRect);
+    if (nonClient.size() != size() || client->surface.size() != clientSize) HoldPixels(clientRect);
+}
+
+// The window's pixels are held once: the frame is painted around the client area, and the
+// drawing surface is that client area. What was drawn survives a change of size.
+void FrameWidget::HoldPixels(const QRect& clientRect)
+{
+    const int w = width(), h = height();
+    auto pixels = std::make_unique<QRgb[]>(size_t(w) * size_t(h));
+    std::fill_n(pixels.get(), size_t(w) * size_t(h), qRgb(0, 0, 0));
+    QImage window(reinterpret_cast<uchar*>(pixels.get()), w, h, w * 4, QImage::Format_RGB32);
+    QImage surface;
+    if (!clientRect.isEmpty()) {
+        QRgb* origin = pixels.get() + size_t(clientRect.y()) * size_t(w) + size_t(clientRect.x());
+        surface = QImage(reinterpret_cast<uchar*>(origin), clientRect.width(), clientRect.height(), w * 4,
+                         QImage::Format_RGB32);
+        client->PaintBackground(surface);
+        QPainter p(&surface);
+        p.drawImage(0, 0, client->surface);
+    }
+    client->surface = surface;
+    nonClient = window;
+    pixels_ = std::move(pixels);   // the old pixels go only now: they were drawn from above
+    captionTextDue_ = QRegion();
+    client->update();
 }
 
 void FrameWidget::PaintWholeFrame()
@@ -117,6 +142,7 @@ void FrameWidget::PaintDueCaptionText()
 
 void FrameWidget::paintEvent(QPaintEvent* e)
 {
+    if (frameStale_) SyncFrame();   // a new size, whatever came first
     PaintDueCaptionText();
     QPainter p(this);
     p.drawImage(e->rect(), nonClient, e->rect());
@@ -129,7 +155,7 @@ void FrameWidget::resizeEvent(QResizeEvent*)
 
 void FrameWidget::SizeChanged()
 {
-    if (nonClient.size() == size()) return;
+    if (told_ == size()) return;
     frameStale_ = true;
     // Width and height are set one after the other: the window hears of its new size once,
     // after the event that set them, and a hidden one when it is shown.
@@ -144,9 +170,7 @@ void FrameWidget::SyncFrame()
     if (!frameStale_ || !isVisible()) return;
     frameStale_ = false;
     EnsureLayout();
-    nonClient = QImage(size(), QImage::Format_RGB32);
-    nonClient.fill(Qt::black);
-    captionTextDue_ = QRegion();
+    told_ = size();
     const LPARAM clientSize = LPARAM(client->width() & 0xFFFF) | (LPARAM(client->height() & 0xFFFF) << 16);
     // A caption hook repaints the frame on WM_SIZE; paint it here only if nothing did.
     framePainted_ = false;

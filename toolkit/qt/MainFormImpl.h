@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace tk {
@@ -41,9 +42,8 @@ QRect CaptionButtonRect(const QSize& window, CaptionButton button);
 class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(MainForm& form, QWidget* parent);
-    QImage surface;            // the retained drawing surface, client size
+    QImage surface;            // the retained drawing surface: the client area of the window's pixels
     Picture background;
-    void ResizeSurface(const QSize& size);
     void PaintBackground(QImage& image) const;   // what Cls brings back
     void Dirty(const QRect& pixels);
 protected:
@@ -65,7 +65,7 @@ public:
     HWND hwnd = 0;
     QString caption;
     QImage icon16;
-    QImage nonClient;
+    QImage nonClient;   // the window's pixels: the frame around the client surface
     QMenuBar* menuBar = nullptr;
     SurfaceWidget* client = nullptr;
     bool active = false;
@@ -106,6 +106,8 @@ private:
     bool holdPlace_ = false;
     bool layoutStale_ = true;
     QSize laidOut_;
+    std::unique_ptr<QRgb[]> pixels_;   // behind nonClient and the client's surface
+    QSize told_;                       // the size the window procedure last heard of
     bool frameStale_ = true;      // the frame image lags the window's size
     bool frameSyncQueued_ = false;
     bool framePainted_ = false;   // a WM_NCPAINT reached us while the size was being told
@@ -117,6 +119,7 @@ private:
     void PaintDueCaptionText();
     CaptionButton ButtonAt(const QPoint& p) const;
     void SyncFrame();
+    void HoldPixels(const QRect& clientRect);
 };
 
 // Unloads every main window still loaded (the program is ending).

@@ -22,18 +22,6 @@ void SurfaceWidget::PaintBackground(QImage& image) const
     p.drawImage(0, 0, background.impl()->Pixels(image.size()));
 }
 
-void SurfaceWidget::ResizeSurface(const QSize& size)
-{
-    if (surface.size() == size) return;
-    QImage grown(size, QImage::Format_RGB32);
-    PaintBackground(grown);
-    QPainter p(&grown);
-    p.drawImage(0, 0, surface);   // what was drawn survives a change of size
-    p.end();
-    surface = std::move(grown);
-    update();
-}
-
 namespace {
 int Area(const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); }
 }
