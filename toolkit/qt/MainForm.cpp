@@ -153,9 +153,12 @@ void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colou
     const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
     const QRgb rgb = ToQRgb(colour);
     QRect dirty(QPoint(x, y), QPoint(ex, ey));
+    // The surface is 32-bit RGB; its rows are found from its start (asking per pixel checks for sharing).
+    uchar* const bits = img.isNull() ? nullptr : img.bits();
+    const qsizetype stride = img.bytesPerLine();
     int err = dx + dy;
     while (x != ex || y != ey) {   // the end point itself is left out
-        if (img.valid(x, y)) img.setPixel(x, y, rgb);
+        if (img.valid(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
@@ -192,9 +195,12 @@ void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_
         from.devicePixelRatio() == 1 && surface.rect().contains(target) &&
         from.rect().contains(source)) {
         // A cell, digit or face: plain row copies, without the cost of a painter per frame.
+        // (Rows are found from the start of each image: asking for every row checks for sharing.)
         const size_t bytes = size_t(source.width()) * 4;
-        for (int row = 0; row < source.height(); ++row)
-            std::memcpy(surface.scanLine(to.y() + row) + size_t(to.x()) * 4, from.constScanLine(source.y() + row), bytes);
+        const qsizetype toStride = surface.bytesPerLine(), fromStride = from.bytesPerLine();
+        uchar* out = surface.bits() + to.y() * toStride + qsizetype(to.x()) * 4;
+        const uchar* in = from.constBits() + source.y() * fromStride;
+        for (int row = 0; row < source.height(); ++row, out += toStride, in += fromStride) std::memcpy(out, in, bytes);
     } else {
         QPainter p(&surface);
         p.setCompositionMode(QPainter::CompositionMode_Source);
