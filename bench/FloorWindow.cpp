@@ -1,6 +1,7 @@
 // The start-up floors: the lightest Qt windows that show what the game's first frame shows, one
 // thing more at each step. Built once per FLOOR:
-//   1 (b): a window with a menu bar of one menu holding the game's eight items;
+//   0 (a): a bare shown window that paints itself, no text and no menu bar (kept for reference);
+//   1 (b): (a) with a menu bar of one menu holding the game's eight items;
 //   2 (c): (b) and the caption text drawn once per paint, bold 11 px in the default family;
 //   3 (d): (c) and a 795 x 596 picture filled at start, kept and drawn.
 #include "FirstFrame.h"
@@ -15,7 +16,7 @@
 #include <QWidget>
 
 #ifndef FLOOR
-#error "FLOOR must be 1, 2 or 3"
+#error "FLOOR must be 0, 1, 2 or 3"
 #endif
 
 namespace {
@@ -23,6 +24,7 @@ class Window : public QWidget {
 public:
     Window()
     {
+#if FLOOR >= 1
         auto* bar = new QMenuBar(this);
         bar->setNativeMenuBar(false);
         QMenu* menu = bar->addMenu(QStringLiteral("&Игра"));
@@ -36,6 +38,7 @@ public:
         menu->addSeparator();
         menu->addAction(QStringLiteral("В&ыход"));
         bar->setGeometry(3, 22, 152, bar->sizeHint().height());
+#endif
 #if FLOOR >= 3
         picture_ = QImage(795, 596, QImage::Format_RGB32);
         picture_.fill(QColor(0, 0, 128));
