@@ -152,6 +152,17 @@ std::vector<int> Envelope(const std::vector<int16_t>& samples, int channels, int
     return peaks;
 }
 
+// Where a sound starts: the envelope jumps near the loudest level from well below it.
+std::vector<size_t> Strikes(const std::vector<int>& envelope, int loudest)
+{
+    std::vector<size_t> strikes;
+    const auto quiet = [&](size_t i) { return envelope[i] < loudest * 4 / 10; };
+    for (size_t i = 2; i < envelope.size(); ++i)
+        if (envelope[i] > loudest * 6 / 10 && (quiet(i - 1) || quiet(i - 2)) && (strikes.empty() || i - strikes.back() > 3))
+            strikes.push_back(i);
+    return strikes;
+}
+
 TEST(SoundPlaysTest, DingIsHeardAndStartsOverWhenAskedAgain)
 {
     if (!OnPath("pulseaudio")) GTEST_SKIP() << "pulseaudio is not installed";
@@ -187,12 +198,46 @@ TEST(SoundPlaysTest, DingIsHeardAndStartsOverWhenAskedAgain)
     EXPECT_GT(loudest, 5000) << "the ding was not heard";
 
     // Two strikes: the sound fades after the first, then comes back near full strength.
-    std::vector<size_t> strikes;
-    const auto quiet = [&](size_t i) { return envelope[i] < loudest * 4 / 10; };
-    for (size_t i = 2; i < envelope.size(); ++i)
-        if (envelope[i] > loudest * 6 / 10 && (quiet(i - 1) || quiet(i - 2)) && (strikes.empty() || i - strikes.back() > 3))
-            strikes.push_back(i);
-    EXPECT_EQ(strikes.size(), 2u) << "a sound asked for again starts over";
+    EXPECT_EQ(Strikes(envelope, loudest).size(), 2u) << "a sound asked for again starts over";
+}
+
+// Ten opening clicks in a row, faster than the ding lasts and slower: every one is heard from
+// its start, also when the explosion came first.
+TEST(SoundPlaysTest, EveryDingOfTenClicksInARowIsHeard)
+{
+    if (!OnPath("pulseaudio")) GTEST_SKIP() << "pulseaudio is not installed";
+    const std::string ding = tk::AppPath() + "/ding.wav", explode = tk::AppPath() + "/explode.wav";
+    AudioServer server;
+    ASSERT_TRUE(server.Started()) << server.Log();
+    qputenv("PULSE_SERVER", ("unix:" + server.Socket()).c_str());
+    // The player is warmed up by the explosion, as in a game lost and begun again.
+    EXPECT_EQ(sndPlaySoundA(explode.c_str(), SND_ASYNC), 1);
+    QTest::qWait(1000);
+
+    for (const int interval : {150, 1000}) {
+        SCOPED_TRACE("clicks " + std::to_string(interval) + " ms apart");
+        const std::string file = server.Path(("heard" + std::to_string(interval) + ".wav").c_str());
+        Recorder recorder(server.Socket(), file);
+        ASSERT_TRUE(recorder.Running());
+        ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > 44 + 44100 * 4 / 2; }, 5)) << "the recorder writes nothing";
+        for (int click = 0; click < 10; ++click) {
+            EXPECT_EQ(sndPlaySoundA(ding.c_str(), SND_ASYNC), 1);
+            QTest::qWait(interval);
+        }
+        QTest::qWait(500);
+        recorder.Stop();
+
+        int channels = 0, rate = 0;
+        const std::vector<int16_t> samples = Samples(file, channels, rate);
+        ASSERT_FALSE(samples.empty()) << "no samples recorded";
+        const std::vector<int> envelope = Envelope(samples, channels, rate);
+        const int loudest = *std::max_element(envelope.begin(), envelope.end());
+        ASSERT_GT(loudest, 5000) << "no ding was heard";
+        const std::vector<size_t> strikes = Strikes(envelope, loudest);
+        std::string at;
+        for (size_t s : strikes) at += " " + std::to_string(s * 20) + " ms";
+        EXPECT_EQ(strikes.size(), 10u) << "dings started at" << at;
+    }
 }
 
 }

@@ -229,7 +229,9 @@ void DialogWindow::Centre()
 {
     QWidget* owner = parentWidget();
     if (!owner) return;
-    const QRect over = owner->frameGeometry();
+    // The game window draws its own frame: its outer rectangle is its geometry, whatever a
+    // window manager puts around it.
+    const QRect over = owner->geometry();
     const QSize outer = frameGeometry().size();
     move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
 }

@@ -2,8 +2,11 @@
 // chain paints, the menu bar and the client area, and turns Qt's events into window messages.
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/Registry.h"
+#include "toolkit/qt/MenuImpl.h"
+#include "toolkit/qt/X11Window.h"
 #include "toolkit/qt/win32/GdiObjects.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -32,6 +35,7 @@ FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::Fra
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);   // the bar belongs inside our own frame
     menuBar->setPalette(ClassicPalette());
+    GiveDesktopMenuKeys(menuBar);
     client = new SurfaceWidget(form, this);
     SetMenuHeightProvider([this] { return Layout().menuHeight; });
 }
@@ -185,12 +189,8 @@ void FrameWidget::showEvent(QShowEvent*)
         // Without a window manager nothing activates a new window; a desktop would.
         activateWindow();
         raise();
-        // A window manager may report the new window at its frame's corner for a while after
-        // mapping it; until it settles, put it back where the game placed it, so that menus and
-        // dialogs open over it.
-        placed_ = pos();
-        holdPlace_ = true;   // Place() keeps placed_ up to date meanwhile
-        QTimer::singleShot(1500, this, [this] { holdPlace_ = false; });
+        // Menus and dialogs open where Qt believes the window is; keep that belief true.
+        x11::FollowRealPosition(*this);
     }
     EnsureLayout();
     if (frameStale_) SyncFrame();
@@ -199,13 +199,7 @@ void FrameWidget::showEvent(QShowEvent*)
 
 void FrameWidget::Place(const QPoint& topLeft)
 {
-    placed_ = topLeft;
     move(topLeft);
-}
-
-void FrameWidget::moveEvent(QMoveEvent*)
-{
-    if (holdPlace_ && !dragging_ && pos() != placed_) QTimer::singleShot(0, this, [this] { move(placed_); });
 }
 
 void FrameWidget::changeEvent(QEvent* e)
@@ -234,6 +228,7 @@ CaptionButton FrameWidget::ButtonAt(const QPoint& p) const
 void FrameWidget::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
+    EndDrag();   // whatever came before, a press starts afresh
     const FrameLayout l = Layout();
     const QPoint p = e->position().toPoint();
     if (p.y() < l.captionTop || p.y() >= l.menuTop) return;
@@ -244,15 +239,26 @@ void FrameWidget::mousePressEvent(QMouseEvent* e)
         PaintWholeFrame();
         return;
     }
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
-    dragging_ = true;
-    dragOffset_ = e->globalPosition().toPoint() - pos();
+    // Nothing moves yet: a press that comes up again at once is a plain click.
+    drag_ = Drag::Pressed;
+    pressedAt_ = e->globalPosition().toPoint();
+    dragOffset_ = pressedAt_ - pos();
 }
 
 void FrameWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    if (dragging_) {
-        move(e->globalPosition().toPoint() - dragOffset_);
+    if (!(e->buttons() & Qt::LeftButton)) {
+        EndDrag();   // the release went to someone else
+        return;
+    }
+    const QPoint at = e->globalPosition().toPoint();
+    if (drag_ == Drag::Pressed && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        // The window manager moves the window when there is one, from the point where the button
+        // went down, so the window keeps its place under the pointer; otherwise we move it.
+        drag_ = StartSystemMove() ? Drag::System : Drag::Own;
+    }
+    if (drag_ == Drag::Own) {
+        move(at - dragOffset_);
         return;
     }
     if (pressed_ == CaptionButton::None) return;
@@ -266,13 +272,33 @@ void FrameWidget::mouseMoveEvent(QMouseEvent* e)
 void FrameWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) return;
-    dragging_ = false;
     const CaptionButton clicked = held_;
-    pressed_ = held_ = CaptionButton::None;
+    // The release reached us, so the window manager never took the pointer for the move it
+    // was asked for: it must not wait for a release of its own.
+    if (drag_ == Drag::System) x11::CancelSystemMove(*this);
+    EndDrag();
     if (clicked == CaptionButton::None) return;
-    PaintWholeFrame();
     if (clicked == CaptionButton::Minimise) showMinimized();
     if (clicked == CaptionButton::Close) close();
+}
+
+bool FrameWidget::StartSystemMove()
+{
+    if (x11::Active()) {
+        // A release already on its way means a click with a shake, not a move: a window
+        // manager asked now would wait for a release that has come and gone.
+        if (!x11::ButtonHeld(*this)) return false;
+        return x11::StartSystemMove(*this, pressedAt_);
+    }
+    return windowHandle() && windowHandle()->startSystemMove();
+}
+
+void FrameWidget::EndDrag()
+{
+    drag_ = Drag::None;
+    const bool repaint = held_ != CaptionButton::None;
+    pressed_ = held_ = CaptionButton::None;
+    if (repaint) PaintWholeFrame();
 }
 
 }

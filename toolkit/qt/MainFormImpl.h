@@ -83,13 +83,14 @@ public:
     QImage& NonClientImage() override { return nonClient; }
     void Overpainted(const QRegion& area) override { captionTextDue_ -= area; }
     void NonClientChanged() override { update(); }
-    QRect WindowRect() const override { return frameGeometry(); }
+    // Our own frame is inside the widget: the window manager's frame around it, if any, and
+    // a compositor's invisible margins are not the window.
+    QRect WindowRect() const override { return geometry(); }
     bool IsActive() const override { return active; }
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
-    void moveEvent(QMoveEvent*) override;
     void changeEvent(QEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -99,11 +100,13 @@ private:
     MainForm& form_;
     CaptionButton pressed_ = CaptionButton::None;
     CaptionButton held_ = CaptionButton::None;
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    // A press on the caption bar becomes a move only once the pointer has gone far enough
+    // with the button held; the window manager moves the window, or we do without one.
+    enum class Drag { None, Pressed, System, Own };
+    Drag drag_ = Drag::None;
+    QPoint pressedAt_;       // screen position of the press
+    QPoint dragOffset_;      // of the pointer from the window's corner
     bool shownOnce_ = false;
-    QPoint placed_;          // where the game put the window when it first showed it
-    bool holdPlace_ = false;
     bool layoutStale_ = true;
     QSize laidOut_;
     std::unique_ptr<QRgb[]> pixels_;   // behind nonClient and the client's surface
@@ -118,6 +121,8 @@ private:
     void PaintFrame(const QRegion& clip, bool activeLook);
     void PaintDueCaptionText();
     CaptionButton ButtonAt(const QPoint& p) const;
+    void EndDrag();
+    bool StartSystemMove();
     void SyncFrame();
     void HoldPixels(const QRect& clientRect);
 };

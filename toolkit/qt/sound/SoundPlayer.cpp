@@ -1,43 +1,88 @@
 // The sound player, a plug-in of its own: the multimedia libraries it links are loaded only
 // when the first sound is asked for, not with the game's first frame. The caller has checked
-// the file and quietened the multimedia layer's messages.
+// that the file is a whole PCM WAV of 8 or 16 bits and quietened the multimedia layer's messages.
+//
+// Every request plays on an audio output of its own. A sound effect object reused for every
+// play loses plays: stopping it to start over is finished by its output later, and that late
+// "stopped" stops the play that was started in the meantime; after a few of those it stays
+// silent for good.
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QMediaDevices>
 #include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QtEndian>
 #include <cstdint>
 #include <map>
 
 namespace {
-// One effect per file, made at its first request.
-QSoundEffect* EffectFor(const QString& path)
+struct Wave {
+    QAudioFormat format;
+    QByteArray samples;
+};
+
+bool Read(const QString& path, Wave& wave)
 {
-    // Never destroyed, like the effects it holds, so that they stay reachable to the end.
-    static auto& effects = *new std::map<QString, QPointer<QSoundEffect>>;
-    QPointer<QSoundEffect>& effect = effects[path];
-    // An effect that failed (no audio server then, or a file that was being rewritten) gets a
-    // fresh try, so that a sound comes back once its cause has gone.
-    if (effect && effect->status() == QSoundEffect::Error) {
-        effect->deleteLater();
-        effect = nullptr;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray all = file.readAll();
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(all.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(all.constData() + at); };
+    bool haveFormat = false;
+    for (qsizetype at = 12; at + 8 <= all.size();) {
+        const qsizetype length = qsizetype(u32(at + 4));
+        if (at + 8 + length > all.size()) return false;
+        if (all.mid(at, 4) == "fmt " && length >= 16) {
+            wave.format.setChannelCount(u16(at + 10));
+            wave.format.setSampleRate(int(u32(at + 12)));
+            wave.format.setSampleFormat(u16(at + 22) == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+            haveFormat = true;
+        } else if (all.mid(at, 4) == "data") {
+            wave.samples = all.mid(at + 8, length);
+            return haveFormat && wave.format.isValid();
+        }
+        at += 8 + length + (length & 1);
     }
-    if (!effect) {
-        // No parent: the application would delete it on the way out, and Qt 6.4 then waits
-        // for ever on its sample loader once any file failed to decode. The process ending
-        // reclaims it anyway.
-        effect = new QSoundEffect();
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    return effect;
+    return false;
+}
+
+// What plays now, per file; kept reachable to the end, like everything a sound holds.
+std::map<QString, QPointer<QAudioSink>>& Playing()
+{
+    static auto& playing = *new std::map<QString, QPointer<QAudioSink>>;
+    return playing;
+}
+
+void Drop(QAudioSink* sink)
+{
+    sink->disconnect();
+    sink->stop();
+    sink->deleteLater();
 }
 }
 
 // Starts the WAV file at an absolute path, UTF-8, in the background; 1 once it is handed over.
+// The same sound asked for again while it still plays starts over.
 extern "C" Q_DECL_EXPORT int32_t ZoldanPlaySound(const char* path)
 {
     if (!path || !QCoreApplication::instance()) return 0;
-    QSoundEffect* effect = EffectFor(QString::fromUtf8(path));
-    effect->stop();   // a sound asked for again starts over
-    effect->play();
+    const QString file = QString::fromUtf8(path);
+    Wave wave;
+    if (!Read(file, wave)) return 0;
+    QPointer<QAudioSink>& current = Playing()[file];
+    if (current) Drop(current);
+    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), wave.format);
+    auto* source = new QBuffer(sink);
+    source->setData(wave.samples);
+    source->open(QIODevice::ReadOnly);
+    // A played-out sound stays until the next request replaces it, so that its output drains
+    // whole; one that failed (no audio server) goes at once.
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+        if (state == QAudio::StoppedState) Drop(sink);
+    });
+    current = sink;
+    sink->start(source);
     return 1;
 }
