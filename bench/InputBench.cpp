@@ -8,12 +8,14 @@
 
 #include "BenchApp.h"
 #include "PaintCounter.h"
+#include "toolkit/Testing.h"
 
 #include <QApplication>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -62,50 +64,27 @@ void Custom(int16_t cols, int16_t rows, int16_t mines)
     modSettings::KolMines = mines;
 }
 
-void Deal()
+const std::vector<std::string>& Worst()
 {
-    frmGame& f = *game;
-    int16_t mines = 0;
-    for (const char* row : WorstBoard)
-        for (const char* c = row; *c; ++c) mines += *c == '*' ? 1 : 0;
-    Custom(30, 20, mines);
-    f.NewGame();
-    for (int r = 0; r <= 21; ++r)
-        for (int c = 0; c <= 31; ++c) f.CellValue(r, c) = 0;
-    for (int r = 1; r <= 20; ++r)
-        for (int c = 1; c <= 30; ++c)
-            if (WorstBoard[size_t(r - 1)][c - 1] == '*') f.CellValue(r, c) = -1;
-    for (int r = 1; r <= 20; ++r)
-        for (int c = 1; c <= 30; ++c) {
-            if (f.CellValue(r, c) == -1) continue;
-            for (int rr = r - 1; rr <= r + 1; ++rr)
-                for (int cc = c - 1; cc <= c + 1; ++cc) f.CellValue(r, c) += f.CellValue(rr, cc) == -1 ? 1 : 0;
-        }
+    static const std::vector<std::string> rows(WorstBoard.begin(), WorstBoard.end());
+    return rows;
 }
 
-// How many sweeps the flood from the click makes over WorstBoard, the last one opening nothing:
-// counted here on a copy so that the benchmark can show what its layout costs.
+void Deal()
+{
+    int16_t mines = 0;
+    for (const std::string& row : Worst()) mines += int16_t(std::count(row.begin(), row.end(), '*'));
+    Custom(30, 20, mines);
+    game->NewGame(Worst());
+}
+
+// How many sweeps the flood from the click makes over WorstBoard, the last one opening nothing,
+// so that the benchmark can show what its layout costs.
 int SweepsOfWorstBoard()
 {
-    auto mine = [](int r, int c) { return r >= 1 && r <= 20 && c >= 1 && c <= 30 && WorstBoard[size_t(r - 1)][c - 1] == '*'; };
-    int value[22][32] = {}, open[22][32] = {};
-    for (int r = 1; r <= 20; ++r)
-        for (int c = 1; c <= 30; ++c)
-            for (int rr = r - 1; rr <= r + 1; ++rr)
-                for (int cc = c - 1; cc <= c + 1; ++cc) value[r][c] += mine(r, c) ? 0 : mine(rr, cc) ? 1 : 0;
-    open[ClickRow][ClickCol] = 1;
-    int sweeps = 0;
-    for (int opened = 1; opened > 0; ++sweeps) {
-        opened = 0;
-        for (int i = 1; i <= 20; ++i)
-            for (int j = 1; j <= 30; ++j) {
-                if (!open[i][j] || value[i][j] != 0 || mine(i, j)) continue;
-                for (int r = i - 1; r <= i + 1; ++r)
-                    for (int c = j - 1; c <= j + 1; ++c)
-                        if (r >= 1 && r <= 20 && c >= 1 && c <= 30 && !open[r][c]) open[r][c] = 1, ++opened;
-            }
-    }
-    return sweeps;
+    Board board;
+    board.Lay(Worst());
+    return board.Open(ClickRow, ClickCol).sweeps;
 }
 
 void Click(float x, float y)
@@ -127,8 +106,8 @@ void BM_WorstClick(benchmark::State& state)
 {
     frmGame& f = *game;
     Deal();
-    const float x = float(f.BoardLeft + (ClickCol - 1) * 240 + 120);
-    const float y = float(f.BoardTop + (ClickRow - 1) * 240 + 120);
+    const float x = float(f.Layout().CellAt(ClickRow, ClickCol).Left + 120);
+    const float y = float(f.Layout().CellAt(ClickRow, ClickCol).Top + 120);
     for (auto _ : state) {
         state.PauseTiming();
         Deal();
@@ -137,7 +116,8 @@ void BM_WorstClick(benchmark::State& state)
         Click(x, y);
         const int paints = Repaint();
         state.PauseTiming();
-        if (f.GameOver != -1 || f.CellsLeft != modSettings::KolMines || f.FaceImage != 1)
+        if (f.Model().Result() != Outcome::Won || f.Model().CellsLeft() != modSettings::KolMines ||
+            f.Model().Face() != FaceFrame::Won)
             state.SkipWithError("the click did not open the whole board and win");
         if (paints == 0) state.SkipWithError("the click caused no repaint");
         state.ResumeTiming();
@@ -152,11 +132,11 @@ void BM_NewGame(benchmark::State& state)
     f.NewGame();
     Repaint();
     for (auto _ : state) {
-        Click(float(f.FaceLeft + 180), float(f.FaceTop + 180));
+        Click(float(f.Layout().Face.Left + 180), float(f.Layout().Face.Top + 180));
         const int paints = Repaint();
         state.PauseTiming();
         if (paints == 0) state.SkipWithError("the new game caused no repaint");
-        if (f.CellsLeft != 600 || f.GameOver != 0) state.SkipWithError("the face click started no new game");
+        if (f.Model().CellsLeft() != 600 || f.Model().GameOver()) state.SkipWithError("the face click started no new game");
         state.ResumeTiming();
     }
 }
@@ -176,7 +156,7 @@ int main(int argc, char** argv)
     app.installEventFilter(&counter);
     paintCounter = &counter;
     std::vector<std::string> sounds;
-    tk::SoundRequests = &sounds;
+    tk::RecordSounds(&sounds);
 
     frmGame f;
     game = &f;

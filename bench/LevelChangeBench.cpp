@@ -2,7 +2,7 @@
 // it has to fit in one frame of a 60 Hz screen. Prints the median time of each direction; under
 // callgrind, ChangeLevel is the function to count.
 #include "game/frmGame.h"
-#include "toolkit/Sound.h"
+#include "toolkit/Testing.h"
 
 #include "BenchApp.h"
 #include "PaintCounter.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     app.installEventFilter(&counter);
     paintCounter = &counter;
     std::vector<std::string> sounds;
-    tk::SoundRequests = &sounds;
+    tk::RecordSounds(&sounds);
 
     frmGame f;
     f.Load();

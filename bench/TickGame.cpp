@@ -40,9 +40,9 @@ int main(int argc, char** argv)
     // A few ticks first, so that what the first one sets up is not counted.
     for (int i = 0; i < 10; ++i) Tick(f);
     app.installEventFilter(&counter);
-    const int16_t before = f.Counters[1].Value;
+    const int16_t before = f.Model().Seconds();
     RunTicks(f, ticks);
-    const bool ok = f.Counters[1].Value == before + ticks && counter.paints >= ticks;
-    std::printf("ticks %d paints %d clock %d\n", ticks, counter.paints, f.Counters[1].Value);
+    const bool ok = f.Model().Seconds() == before + ticks && counter.paints >= ticks;
+    std::printf("ticks %d paints %d clock %d\n", ticks, counter.paints, f.Model().Seconds());
     return ok ? 0 : 1;
 }

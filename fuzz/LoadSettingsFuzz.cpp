@@ -3,6 +3,7 @@
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <QGuiApplication>
 

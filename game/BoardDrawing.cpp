@@ -2,17 +2,19 @@
 // retained surface; each call paints only what it changes.
 #include "game/frmGame.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 constexpr int32_t kPx = tk::TwipsPerPixel;
+constexpr int32_t kDigitHeight = 345, kFaceHeight = 360;
 }
 
 void frmGame::LoadSprites()
 {
-    CellSprites = tk::LoadResPicture(tk::ResCellStrip);
-    DigitSprites = tk::LoadResPicture(tk::ResDigitStrip);
-    FaceSprites = tk::LoadResPicture(tk::ResFaceStrip);
+    cellSprites_ = tk::LoadResPicture(tk::ResCellStrip);
+    digitSprites_ = tk::LoadResPicture(tk::ResDigitStrip);
+    faceSprites_ = tk::LoadResPicture(tk::ResFaceStrip);
 }
 
 void frmGame::DrawBevel(int32_t L, int32_t T, int32_t W, int32_t H, int16_t Rings, int16_t Style)
@@ -29,28 +31,46 @@ void frmGame::DrawBevel(int32_t L, int32_t T, int32_t W, int32_t H, int16_t Ring
     }
 }
 
+void frmGame::DrawBevel(const TwipsRect& box, int16_t Rings, int16_t Style)
+{
+    DrawBevel(box.Left, box.Top, box.Width, box.Height, Rings, Style);
+}
+
+// Three digits show 0..999; nothing larger is ever shown.
 void frmGame::DrawCounter(int16_t Index, int16_t Value)
 {
     if (Value >= 1000) return;
-    LedCounter& counter = Counters[size_t(Index)];
-    counter.Value = Value;
+    const TwipsPoint at = layout_.Counter[size_t(Index)];
     // Nobody shows a negative count; should one come, it reads as a minus and two digits.
     std::string text = Value < 0 ? "-" + std::to_string(std::min(-int(Value), 99)) : std::to_string(Value);
     while (text.size() < 3) text.insert(Value < 0 ? 1 : 0, 1, '0');
     for (int i = 0; i < 3; ++i) {
-        const int frame = text[size_t(i)] == '-' ? 0 : 11 - (text[size_t(i)] - '0');
-        PaintPicture(DigitSprites, counter.Left + i * 195, counter.Top, frame * 345, 345);
+        const char c = text[size_t(i)];
+        const DigitFrame frame = c == '-' ? DigitFrame::Minus : DigitFrameOf(c - '0');
+        PaintPicture(digitSprites_, at.Left + i * BoardLayout::DigitStep, at.Top, int32_t(frame) * kDigitHeight,
+                     kDigitHeight);
     }
 }
 
-void frmGame::DrawFace(int16_t Frame)
+void frmGame::DrawFace(FaceFrame Frame)
 {
-    FaceImage = Frame;
-    LineBox(FaceLeft, FaceTop, FaceLeft + 375, FaceTop + 375, tk::QBColor(8));
-    PaintPicture(FaceSprites, FaceLeft + kPx, FaceTop + kPx, Frame * 360, 360);
+    const TwipsPoint at = layout_.Face;
+    LineBox(at.Left, at.Top, at.Left + BoardLayout::FaceBox, at.Top + BoardLayout::FaceBox, tk::QBColor(8));
+    PaintPicture(faceSprites_, at.Left + kPx, at.Top + kPx, int32_t(Frame) * kFaceHeight, kFaceHeight);
 }
 
-void frmGame::DrawCell(int16_t Row, int16_t Col, int16_t Frame)
+void frmGame::DrawCell(int16_t Row, int16_t Col, CellFrame Frame)
 {
-    PaintPicture(CellSprites, BoardLeft + (Col - 1) * 240, BoardTop + (Row - 1) * 240, Frame * 240, 240);
+    const TwipsPoint at = layout_.CellAt(Row, Col);
+    PaintPicture(cellSprites_, at.Left, at.Top, int32_t(Frame) * BoardLayout::Cell, BoardLayout::Cell);
+}
+
+// Everything an operation of the model changed, drawn from what the model now holds.
+void frmGame::DrawChange(const BoardChange& change)
+{
+    for (const BoardChange::Cell& c : change.cells) DrawCell(c.row, c.col, board_.Look(c.row, c.col));
+    if (change.mineCounter) DrawCounter(0, board_.MinesLeft());
+    if (change.clock) DrawCounter(1, board_.Seconds());
+    if (change.face) DrawFace(board_.Face());
+    if (Timer1.Enabled() != board_.ClockRunning()) Timer1.SetEnabled(board_.ClockRunning());
 }

@@ -10,15 +10,12 @@ public:
     // Rows 0..rows + 1 and columns 0..cols + 1, every element 0.
     void Create(int rows, int cols)
     {
-        rows_ = rows + 2;
         cols_ = cols + 2;
-        values_.assign(size_t(rows_) * size_t(cols_), 0);
+        values_.assign(size_t(rows + 2) * size_t(cols_), 0);
     }
     int16_t& operator()(int row, int col) { return values_[size_t(row) * size_t(cols_) + size_t(col)]; }
     int16_t operator()(int row, int col) const { return values_[size_t(row) * size_t(cols_) + size_t(col)]; }
-    int Rows() const { return rows_; }   // including the border
-    int Cols() const { return cols_; }
 private:
-    int rows_ = 0, cols_ = 0;
+    int cols_ = 0;
     std::vector<int16_t> values_;
 };

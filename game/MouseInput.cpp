@@ -1,124 +1,67 @@
-// Mouse input: press feedback, the face button, marking with the right or middle button, and
-// the left release that starts the clock and opens a cell.
+// Mouse input: where a press or a release lands (the face, a cell or neither), handed to the
+// model, and what it changed drawn.
 #include "game/frmGame.h"
 
-#include <cmath>
-
 namespace {
-// Whole twips, halves to the even neighbour.
-int32_t RoundEven(double v)
-{
-    return int32_t(std::nearbyint(v));
-}
-
 // A point on a line between two cells belongs to the cell above or to the left of it.
 int16_t CellIndex(int32_t d)
 {
-    return int16_t(d / 240 + (d % 240 > 0 ? 1 : 0));
+    return int16_t(d / BoardLayout::Cell + (d % BoardLayout::Cell > 0 ? 1 : 0));
 }
 }
 
 bool frmGame::PointInFace(float X, float Y) const
 {
-    return FaceLeft <= X && X <= FaceLeft + 360 && FaceTop <= Y && Y <= FaceTop + 360;
+    const TwipsPoint f = layout_.Face;
+    return f.Left <= X && X <= f.Left + BoardLayout::FaceHit && f.Top <= Y && Y <= f.Top + BoardLayout::FaceHit;
 }
 
 bool frmGame::PointInBoard(float X, float Y) const
 {
-    return BoardLeft + 15 <= X && X <= BoardLeft + BoardWidth - 15 && BoardTop + 15 <= Y &&
-           Y <= BoardTop + BoardHeight - 15;
+    const TwipsRect& b = layout_.Board;
+    constexpr int32_t px = tk::TwipsPerPixel;
+    return b.Left + px <= X && X <= b.Left + b.Width - px && b.Top + px <= Y && Y <= b.Top + b.Height - px;
 }
 
 void frmGame::PointToCell(float X, float Y, int16_t& Row, int16_t& Col) const
 {
-    Row = CellIndex(RoundEven(double(Y) - BoardTop));
-    Col = CellIndex(RoundEven(double(X) - BoardLeft));
+    Row = CellIndex(RoundEven(double(Y) - layout_.Board.Top));
+    Col = CellIndex(RoundEven(double(X) - layout_.Board.Left));
+}
+
+Spot frmGame::SpotAt(float X, float Y) const
+{
+    if (PointInFace(X, Y)) return Spot::Face();
+    if (!PointInBoard(X, Y)) return Spot{};
+    int16_t Row = 0, Col = 0;
+    PointToCell(X, Y, Row, Col);
+    return Spot::Cell(Row, Col);
 }
 
 void frmGame::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 {
     (void)Shift;
-    int16_t Row = 0, Col = 0;
-    if (Button == tk::vbLeftButton) {
-        PressX = X;
-        PressY = Y;
-        PressFace = FaceImage;
-        if (PointInFace(X, Y)) {
-            DrawFace(0);
-        } else {
-            if (GameOver) return;
-            DrawFace(3);
-        }
-        if (GameOver || !PointInBoard(X, Y)) return;
-        PointToCell(X, Y, Row, Col);
-        if (CellState(Row, Col) == 0) {
-            DrawCell(Row, Col, 15);
-            PressedRow = Row;
-            PressedCol = Col;
-        } else {
-            PressedRow = 0;
-            PressedCol = 0;
-        }
-        return;
-    }
-
-    // Right or middle: marking.
-    if (GameOver || !PointInBoard(X, Y)) return;
-    PointToCell(X, Y, Row, Col);
-    switch (CellState(Row, Col)) {
-    case 0:
-        if (Counters[0].Value < 1) return;   // no more flags than mines
-        CellState(Row, Col) = 1;
-        DrawCell(Row, Col, 1);
-        DrawCounter(0, int16_t(Counters[0].Value - 1));
-        break;
-    case 1:
-        CellState(Row, Col) = 2;
-        DrawCell(Row, Col, 2);
-        DrawCounter(0, int16_t(Counters[0].Value + 1));
-        break;
-    case 2:
-        CellState(Row, Col) = 0;
-        DrawCell(Row, Col, 0);
-        break;
-    default: break;   // opened cells take no marks
-    }
+    // The left button presses; the right and the middle mark.
+    DrawChange(Button == tk::vbLeftButton ? board_.LeftDown(SpotAt(X, Y)) : board_.Mark(SpotAt(X, Y)));
 }
 
 void frmGame::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
 {
     (void)Shift;
     if (Button != tk::vbLeftButton) return;   // with the right button held too, no feedback at all
-    if (PointInFace(PressX, PressY)) DrawFace(PointInFace(X, Y) ? 0 : PressFace);
-    if (GameOver) return;
-    // The pressed cell gets its raised look back, unless a mark was put on it meanwhile.
-    if (PressedRow > 0 && CellState(PressedRow, PressedCol) == 0) DrawCell(PressedRow, PressedCol, 0);
-    if (!PointInBoard(X, Y)) return;
-    int16_t Row = 0, Col = 0;
-    PointToCell(X, Y, Row, Col);
-    if (CellState(Row, Col) == 0) {
-        DrawCell(Row, Col, 15);
-        PressedRow = Row;
-        PressedCol = Col;
-    }
+    DrawChange(board_.LeftMove(SpotAt(X, Y)));
 }
 
 void frmGame::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
 {
     (void)Shift;
     if (Button != tk::vbLeftButton) return;
-    PressedRow = 0;
-    PressedCol = 0;
-    if (PointInFace(PressX, PressY) && PointInFace(X, Y)) NewGame();
-    else DrawFace(PressFace);
-    if (GameOver || !PointInBoard(X, Y)) return;
-    if (!Timer1.Enabled()) {
-        // The first release of a game shows 1 at once; the next ticks follow a second apart.
-        Timer1.SetEnabled(true);
-        Timer1_Timer();
+    const BoardChange& change = board_.LeftUp(SpotAt(X, Y));
+    if (change.newGame) {
+        NewGame();
+        return;
     }
-    int16_t Row = 0, Col = 0;
-    PointToCell(X, Y, Row, Col);
-    if (CellState(Row, Col) != 0) return;
-    OpenCell(Row, Col);
+    const Spot open = change.open;
+    DrawChange(change);
+    if (open.OnBoard()) OpenCell(open.row, open.col);
 }

@@ -1,5 +1,5 @@
-// The rules of play after a left release on a covered cell: opening, the flood over empty
-// areas, the win with its best time, the loss with the reveal, and the clock.
+// Opening a cell, the ends of a game with the best time, and the clock: the model decides,
+// this window plays the sounds, draws, and opens the record dialogs once the opening is done.
 #include "game/frmGame.h"
 
 #include "settings/modSettings.h"
@@ -7,8 +7,6 @@
 #include "toolkit/Sound.h"
 
 #include <string>
-
-using namespace modSettings;
 
 namespace {
 void PlaySoundFile(const char* name)
@@ -20,83 +18,39 @@ void PlaySoundFile(const char* name)
 
 void frmGame::OpenCell(int16_t Row, int16_t Col)
 {
-    const int16_t v = CellValue(Row, Col);
-    if (v == -1) {
-        LoseGame(Row, Col);
+    const BoardChange& change = board_.Open(Row, Col);
+    if (change.ended == Outcome::Lost) {
+        LoseGame(change);
         PlaySoundFile("explode.wav");
         return;
     }
-    PlaySoundFile("ding.wav");
-    CellState(Row, Col) = 3;
-    DrawCell(Row, Col, int16_t(15 - v));
-    CountOpened();
-    if (CellValue(Row, Col) != 0) return;
-
-    // Whole-board sweeps until one opens nothing: constant memory, and every empty cell opened
-    // earlier passes the opening on, also to a neighbour whose mark was taken off since.
-    int16_t opened = 1;
-    while (opened > 0) {
-        opened = 0;
-        const int16_t rows = SizeY, cols = SizeX;
-        for (int16_t i = 1; i <= rows; ++i)
-            for (int16_t j = 1; j <= cols; ++j) {
-                if (CellState(i, j) != 3 || CellValue(i, j) != 0) continue;
-                for (int16_t r = int16_t(i - 1); r <= i + 1; ++r)
-                    for (int16_t c = int16_t(j - 1); c <= j + 1; ++c) {
-                        if (r < 1 || r > SizeY || c < 1 || c > SizeX || CellState(r, c) != 0) continue;
-                        ++opened;
-                        CellState(r, c) = 3;
-                        DrawCell(r, c, int16_t(15 - CellValue(r, c)));
-                        CountOpened();
-                    }
-            }
-    }
+    if (change.sound == Sound::Ding) PlaySoundFile("ding.wav");   // once, however much opens
+    if (change.ended == Outcome::Won) WinGame(change);
+    else DrawChange(change);
 }
 
-void frmGame::CountOpened()
+// The cells opened, every other one flagged, the counter at 0, the winning face and the clock
+// stopped; then, for a strictly better time on a preset level, the record and its two dialogs.
+void frmGame::WinGame(const BoardChange& change)
 {
-    --CellsLeft;
-    if (CellsLeft == KolMines) WinGame();
-}
-
-void frmGame::WinGame()
-{
-    for (int16_t i = 1; i <= SizeY; ++i)
-        for (int16_t j = 1; j <= SizeX; ++j) {
-            if (CellState(i, j) >= 3) continue;
-            CellState(i, j) = 1;
-            DrawCell(i, j, 1);
-            DrawCounter(0, 0);
-        }
-    DrawFace(1);
-    GameOver = -1;
-    Timer1.SetEnabled(false);   // before the dialogs: no tick while the name is typed
-    if (Rang < 3 && Counters[1].Value < Records[size_t(Rang)].Time) {
-        Records[size_t(Rang)].Time = Counters[1].Value;
+    using modSettings::Rang, modSettings::Records;
+    DrawChange(change);
+    const int16_t seconds = board_.Seconds();
+    if (Rang < 3 && seconds < Records[size_t(Rang)].Time) {
+        Records[size_t(Rang)].Time = seconds;
         ShowCongratulations();
         ShowWinnersDialog();
     }
 }
 
-void frmGame::LoseGame(int16_t row, int16_t col)
+// The opened mine, the other mines but the flagged ones, the wrong flags, the sad face; the
+// clock stops.
+void frmGame::LoseGame(const BoardChange& change)
 {
-    DrawCell(row, col, 3);
-    for (int16_t i = 1; i <= SizeY; ++i)
-        for (int16_t j = 1; j <= SizeX; ++j) {
-            if (i == row && j == col) continue;
-            if (CellValue(i, j) == -1) {
-                if (CellState(i, j) != 1) DrawCell(i, j, 5);
-            } else if (CellState(i, j) == 1) {
-                DrawCell(i, j, 4);
-            }
-        }
-    DrawFace(2);
-    GameOver = -1;
-    Timer1.SetEnabled(false);
+    DrawChange(change);
 }
 
 void frmGame::Timer1_Timer()
 {
-    // The counter refuses 1000 and above, so the clock stays at 999.
-    DrawCounter(1, int16_t(Counters[1].Value + 1));
+    DrawChange(board_.Tick());   // the model stops counting at 999
 }

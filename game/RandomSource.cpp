@@ -1,8 +1,7 @@
 #include "game/RandomSource.h"
 
-#include <chrono>
+#include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <random>
 
 namespace {
@@ -27,16 +26,4 @@ private:
 std::unique_ptr<RandomSource> MakeTimeOfDayRandom()
 {
     return std::make_unique<TimeOfDayRandom>();
-}
-
-double SecondsSinceMidnight()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double whole = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-    const auto fraction = duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000;
-    return whole + double(fraction) / 1e6;
 }

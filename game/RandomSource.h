@@ -1,6 +1,6 @@
 #pragma once
 // Where mine placement gets its pseudo-random numbers: reseeded from the time of day at every
-// placement. Tests put in a source of their own to get a known board.
+// placement (game/TimeOfDay.h). Tests put in a source of their own to get a known board.
 #include <memory>
 
 class RandomSource {
@@ -11,4 +11,3 @@ public:
 };
 
 std::unique_ptr<RandomSource> MakeTimeOfDayRandom();
-double SecondsSinceMidnight();

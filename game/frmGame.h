@@ -1,7 +1,8 @@
 #pragma once
-// The game window: board model, start-up, levels and new game, drawing, mouse and the rules
-// of play. Its state is public so that tests can lay out boards and look at the model.
-#include "game/CellGrid.h"
+// The game window: start-up, levels and new game, drawing and the mouse. The rules live in
+// the model (game/Board.h); every handler asks it and draws what it reports changed.
+#include "game/Board.h"
+#include "game/Layout.h"
 #include "game/RandomSource.h"
 #include "toolkit/MainForm.h"
 #include "toolkit/PictureBox.h"
@@ -10,12 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-
-struct LedCounter {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int16_t Value = 0;
-};
+#include <string>
+#include <vector>
 
 class frmGame : public tk::MainForm {
 public:
@@ -30,14 +27,17 @@ public:
     void mnuGameWinners_Click();
     void mnuGameExit_Click();
     void NewGame();
-    void PlaceMines();
+    // A new game on a board given row by row ('*' a mine) instead of a dealt one; the settings
+    // give the window its size as for any game.
+    void NewGame(const std::vector<std::string>& laid);
 
     // Drawing.
     void LoadSprites();
     void DrawBevel(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int16_t Rings, int16_t Style);
+    void DrawBevel(const TwipsRect& box, int16_t Rings, int16_t Style);
     void DrawCounter(int16_t Index, int16_t Value);
-    void DrawFace(int16_t Frame);
-    void DrawCell(int16_t Row, int16_t Col, int16_t Frame);
+    void DrawFace(FaceFrame Frame);
+    void DrawCell(int16_t Row, int16_t Col, CellFrame Frame);
 
     // Mouse input and marking.
     bool PointInFace(float X, float Y) const;
@@ -47,26 +47,15 @@ public:
     void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
     void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
 
-    // Opening cells, win and loss.
+    // Opening cells, win and loss, the clock.
     void OpenCell(int16_t Row, int16_t Col);
-    void CountOpened();
-    void WinGame();
-    void LoseGame(int16_t row, int16_t col);
     void Timer1_Timer();
 
-    // Board model.
-    CellGrid CellValue;   // -1 a mine, else 0..8 neighbouring mines
-    CellGrid CellState;   // 0 covered, 1 flagged, 2 question mark, 3 opened
-    int16_t CellsLeft = 0;
-    int16_t GameOver = 0;   // 0 or -1
-    std::array<LedCounter, 2> Counters{};
-    int32_t FaceLeft = 0, FaceTop = 0;
-    int16_t FaceImage = 0;
-    int32_t BoardLeft = 0, BoardTop = 0, BoardWidth = 0, BoardHeight = 0;
-    int16_t PressedRow = 0, PressedCol = 0;
-    float PressX = 0, PressY = 0;
-    int16_t PressFace = 0;
-    tk::Picture CellSprites, DigitSprites, FaceSprites;
+    const Board& Model() const { return board_; }
+    const BoardLayout& Layout() const { return layout_; }
+    const tk::Picture& CellSprites() const { return cellSprites_; }
+    const tk::Picture& DigitSprites() const { return digitSprites_; }
+    const tk::Picture& FaceSprites() const { return faceSprites_; }
 
     // Controls.
     tk::MenuItem* mnuGameNew = nullptr;
@@ -76,11 +65,24 @@ public:
     tk::PictureBox Picture1, Picture2;
     tk::Timer Timer1;
 
+    // Where mine placement gets its numbers; tests put in their own.
     std::unique_ptr<RandomSource> Random = MakeTimeOfDayRandom();
 
 private:
+    void StartGame(const std::vector<std::string>* laid);
+    void PlaceWindow();
+    void DrawWindow();
+    Spot SpotAt(float X, float Y) const;
+    void DrawChange(const BoardChange& change);
+    void WinGame(const BoardChange& change);
+    void LoseGame(const BoardChange& change);
+
     // The modal dialogs this window opens.
     void ShowFieldSizeDialog();
     void ShowWinnersDialog();
     void ShowCongratulations();
+
+    Board board_;
+    BoardLayout layout_;
+    tk::Picture cellSprites_, digitSprites_, faceSprites_;
 };

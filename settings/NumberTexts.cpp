@@ -11,6 +11,11 @@ std::string NumberText(int16_t value)
     return value < 0 ? digits : " " + digits;
 }
 
+std::string NumberDigits(int16_t value)
+{
+    return std::to_string(value);
+}
+
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDropped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }

@@ -5,8 +5,6 @@
 using namespace modSettings;
 
 namespace {
-const char* const NoName = "Неизвестен";
-
 // Characters, not bytes, of a UTF-8 text.
 int32_t CharCount(const std::string& text)
 {

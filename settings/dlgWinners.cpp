@@ -5,15 +5,6 @@
 
 using namespace modSettings;
 
-namespace {
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-}
-
 dlgWinners::dlgWinners()
 {
     SetCaption("Лучшее время");
@@ -34,7 +25,7 @@ dlgWinners::dlgWinners()
 void dlgWinners::Form_Load()
 {
     for (size_t i = 0; i < 3; ++i) {
-        Label2[i]->SetCaption(Trimmed(NumberText(Records[i].Time)) + " сек.");
+        Label2[i]->SetCaption(NumberDigits(Records[i].Time) + " сек.");
         Label3[i]->SetCaption(Records[i].Name);
     }
 }
@@ -47,7 +38,7 @@ void dlgWinners::cmdOk_Click()
 void dlgWinners::cmdReset_Click()
 {
     for (auto& record : Records) {
-        record.Name = "Неизвестен";
+        record.Name = NoName;
         record.Time = 999;
     }
     Form_Load();

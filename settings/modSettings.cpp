@@ -12,7 +12,6 @@ std::array<RecordEntry, 3> Records{};
 namespace {
 const char* const kSettings = "Settings";
 const char* const kRecords = "Records";
-const char* const kNobody = "Неизвестен";
 
 int16_t ReadNumber(const std::string& app, const char* section, const std::string& key, const std::string& fallback)
 {
@@ -22,10 +21,7 @@ int16_t ReadNumber(const std::string& app, const char* section, const std::strin
 // The record keys carry the entry's index as a bare digit: "Name0", "Time2".
 std::string RecordKey(const char* word, int16_t index)
 {
-    const std::string digits = NumberText(index);
-    const size_t first = digits.find_first_not_of(' ');
-    const size_t last = digits.find_last_not_of(' ');
-    return word + digits.substr(first, last - first + 1);
+    return word + NumberDigits(index);
 }
 
 bool Outside(int16_t value, int low, int high) { return value < low || value > high; }
@@ -47,7 +43,7 @@ void LoadSettings()
 
     for (int16_t i = 0; i < int16_t(Records.size()); ++i) {
         RecordEntry& entry = Records[size_t(i)];
-        entry.Name = GetSetting(app, kRecords, RecordKey("Name", i), kNobody);
+        entry.Name = GetSetting(app, kRecords, RecordKey("Name", i), NoName);
         entry.Time = ReadNumber(app, kRecords, RecordKey("Time", i), NumberText(999));
         if (Outside(entry.Time, 0, 999)) entry.Time = 999;
     }

@@ -7,8 +7,10 @@
 namespace modSettings {
 struct RecordEntry {
     int16_t Time = 0;   // seconds; 999 while nobody holds the level
-    std::string Name;   // "Неизвестен" while nobody holds the level
+    std::string Name;   // NoName while nobody holds the level
 };
+
+inline constexpr const char* NoName = "Неизвестен";
 
 extern int16_t SizeX, SizeY, KolMines, Rang;
 extern std::array<RecordEntry, 3> Records;   // indexed by the preset level 0..2

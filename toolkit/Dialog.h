@@ -137,12 +137,7 @@ public:
     TextBox& AddTextBox(int32_t left, int32_t top, int32_t width, int32_t height);
     CommandButton& AddCommandButton(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height);
     Frame& AddFrame(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height);
-    int ControlCount() const;
-    Control& ControlAt(int tabIndex);
     Control* ActiveControl() const;   // the control that has the focus, if any
-
-    // For tests: called with every dialog once it is on the screen and its own events run.
-    static void SetShownHook(std::function<void(DialogForm&)> hook);
 
     struct Impl;
     Impl* impl() const { return impl_.get(); }

@@ -62,8 +62,12 @@ public:
 
     HWND hWnd() const;
     struct Impl;
-    Impl* impl() const { return impl_.get(); }
 private:
+    // The backend's own classes reach the window behind the form; tests through QtTesting.h.
+    friend class DialogForm;
+    friend class PictureBox;
+    friend struct TestAccess;
+    Impl* impl() const { return impl_.get(); }
     std::unique_ptr<Impl> impl_;
 };
 

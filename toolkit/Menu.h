@@ -14,16 +14,13 @@ public:
     void SetChecked(bool checked);
     bool Checked() const;
     const std::string& Caption() const { return caption_; }
-    const std::string& Shortcut() const { return shortcut_; }
-    bool IsSeparator() const { return separator_; }
     void Click();   // as if the player chose it
     struct Impl;
     Impl* impl() const { return impl_.get(); }
 private:
     friend class Menu;
-    MenuItem(std::string caption, std::string shortcut, bool separator, std::function<void()> onClick);
-    std::string caption_, shortcut_;
-    bool separator_;
+    MenuItem(std::string caption, std::function<void()> onClick);
+    std::string caption_;
     std::function<void()> onClick_;
     std::unique_ptr<Impl> impl_;
 };
@@ -34,8 +31,6 @@ public:
     // Caption with "&" before its access key; shortcut as a key name such as "F2".
     MenuItem& AddItem(const std::string& caption, std::function<void()> onClick, const std::string& shortcut = {});
     MenuItem& AddSeparator();
-    int Count() const { return int(items_.size()); }
-    MenuItem& Item(int index) { return *items_.at(size_t(index)); }
     const std::string& Caption() const { return caption_; }
     struct Impl;
     Impl* impl() const { return impl_.get(); }

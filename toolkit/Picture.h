@@ -33,7 +33,4 @@ private:
 // A null picture for an unknown number.
 Picture LoadResPicture(int id);
 
-// The colour of one pixel of a picture, 0x00BBGGRR (tests compare drawings with it).
-uint32_t PixelOf(const Picture& picture, int x, int y);
-
 }

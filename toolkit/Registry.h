@@ -1,7 +1,7 @@
 #pragma once
 // A read-only stand-in for the system registry. Off Windows it knows one value:
 // HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics, "MenuHeight" (REG_SZ), the toolkit's own
-// menu bar height in negative twips. Tests may lay out other keys and values.
+// menu bar height in negative twips. Tests may lay out other keys and values (toolkit/Testing.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,8 +20,4 @@ int32_t RegCloseKey(HKEY key);
 namespace tk {
 // Gives the current menu bar height in pixels; the main window installs it.
 void SetMenuHeightProvider(std::function<int32_t()> pixels);
-// Test control: put a value (raw bytes, as stored) or forget every value laid out by tests.
-void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
-                      const std::vector<uint8_t>& data);
-void RegistryClear();
 }

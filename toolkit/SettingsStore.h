@@ -13,6 +13,4 @@ namespace tk {
 // Writes what SaveSetting gathered to the files, each whole or not at all. The toolkit calls it
 // after the main window has unloaded; tests call it to look at the file.
 void FlushSettings();
-// Forgets every cached store, so the next GetSetting reads the file again (tests).
-void ResetSettingsCache();
 }

@@ -13,7 +13,6 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const;
     void SetInterval(int milliseconds);
-    int Interval() const;
     std::function<void()> OnTimer;
 private:
     struct Impl;

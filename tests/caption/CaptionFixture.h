@@ -8,6 +8,7 @@
 #include "toolkit/qt/win32/GdiObjects.h"
 #include "toolkit/win32/WindowCalls.h"
 #include "toolkit/qt/win32/WindowHost.h"
+#include "toolkit/Testing.h"
 
 #include <QImage>
 #include <QRect>

@@ -3,6 +3,7 @@
 #include "CaptionFixture.h"
 
 #include "toolkit/MainForm.h"
+#include "toolkit/Testing.h"
 
 namespace {
 using namespace captiontest;

@@ -1,6 +1,7 @@
 // What the painted caption looks like on the window: bands, icon, text, what is copied and what
 // the window's own painting is left, for ordinary and narrow windows and for steps that fail.
 #include "CaptionFixture.h"
+#include "toolkit/Testing.h"
 
 #include <climits>
 #include <functional>

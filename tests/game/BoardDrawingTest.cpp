@@ -2,6 +2,7 @@
 #include "game/frmGame.h"
 #include "settings/modSettings.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -65,35 +66,34 @@ TEST_F(BoardDrawingTest, CounterShowsThreeDigitsAndRefusesAThousand)
     struct Case { int16_t value; int frames[3]; };
     for (Case c : {Case{7, {11, 11, 4}}, Case{0, {11, 11, 11}}, Case{999, {2, 2, 2}}, Case{105, {10, 11, 6}}}) {
         f.DrawCounter(1, c.value);
-        EXPECT_EQ(f.Counters[1].Value, c.value);
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(ShowsFrame(f.DigitSprites, 13, 23, c.frames[i], f.Counters[1].Left + i * 195, f.Counters[1].Top))
+            EXPECT_TRUE(ShowsFrame(f.DigitSprites(), 13, 23, c.frames[i], f.Layout().Counter[1].Left + i * 195, f.Layout().Counter[1].Top))
                 << c.value << " digit " << i;
     }
-    f.DrawCounter(1, 1000);
-    EXPECT_EQ(f.Counters[1].Value, 105);
-    EXPECT_TRUE(ShowsFrame(f.DigitSprites, 13, 23, 10, f.Counters[1].Left, f.Counters[1].Top));
+    f.DrawCounter(1, 1000);   // three digits cannot show it: 105 stays
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ShowsFrame(f.DigitSprites(), 13, 23, (int[]){10, 11, 6}[i], f.Layout().Counter[1].Left + i * 195,
+                               f.Layout().Counter[1].Top));
 }
 
 TEST_F(BoardDrawingTest, FaceSitsInsideItsGreyBox)
 {
     for (int16_t k : {3, 3, 0}) {
-        f.DrawFace(k);
-        EXPECT_EQ(f.FaceImage, k);
-        EXPECT_TRUE(ShowsFrame(f.FaceSprites, 24, 24, k, f.FaceLeft + 15, f.FaceTop + 15));
+        f.DrawFace(FaceFrame(k));
+        EXPECT_TRUE(ShowsFrame(f.FaceSprites(), 24, 24, k, f.Layout().Face.Left + 15, f.Layout().Face.Top + 15));
     }
     for (int32_t d : {0, 180, 375}) {
-        EXPECT_EQ(At(f.FaceLeft + d, f.FaceTop), tk::QBColor(8));
-        EXPECT_EQ(At(f.FaceLeft + 375, f.FaceTop + d), tk::QBColor(8));
+        EXPECT_EQ(At(f.Layout().Face.Left + d, f.Layout().Face.Top), tk::QBColor(8));
+        EXPECT_EQ(At(f.Layout().Face.Left + 375, f.Layout().Face.Top + d), tk::QBColor(8));
     }
 }
 
 TEST_F(BoardDrawingTest, CellsTouchWithoutGaps)
 {
-    f.DrawCell(1, 1, 15 - 3);
-    f.DrawCell(2, 3, 1);
-    EXPECT_TRUE(ShowsFrame(f.CellSprites, 16, 16, 12, 180, 825));
-    EXPECT_TRUE(ShowsFrame(f.CellSprites, 16, 16, 1, 180 + 2 * 240, 825 + 240));
+    f.DrawCell(1, 1, OpenedFrame(3));
+    f.DrawCell(2, 3, CellFrame::Flag);
+    EXPECT_TRUE(ShowsFrame(f.CellSprites(), 16, 16, 12, 180, 825));
+    EXPECT_TRUE(ShowsFrame(f.CellSprites(), 16, 16, 1, 180 + 2 * 240, 825 + 240));
 }
 
 TEST_F(BoardDrawingTest, NewGameDrawsTheWholeWindow)
@@ -101,9 +101,9 @@ TEST_F(BoardDrawingTest, NewGameDrawsTheWholeWindow)
     f.NewGame();
     for (int16_t r = 1; r <= modSettings::SizeY; ++r)
         for (int16_t c = 1; c <= modSettings::SizeX; ++c)
-            ASSERT_TRUE(ShowsFrame(f.CellSprites, 16, 16, 0, 180 + (c - 1) * 240, 825 + (r - 1) * 240));
-    EXPECT_TRUE(ShowsFrame(f.FaceSprites, 24, 24, 4, f.FaceLeft + 15, f.FaceTop + 15));
-    EXPECT_TRUE(ShowsFrame(f.DigitSprites, 13, 23, 10, 255 + 195, 240));   // "010"
+            ASSERT_TRUE(ShowsFrame(f.CellSprites(), 16, 16, 0, 180 + (c - 1) * 240, 825 + (r - 1) * 240));
+    EXPECT_TRUE(ShowsFrame(f.FaceSprites(), 24, 24, 4, f.Layout().Face.Left + 15, f.Layout().Face.Top + 15));
+    EXPECT_TRUE(ShowsFrame(f.DigitSprites(), 13, 23, 10, 255 + 195, 240));   // "010"
     // The outer frame's far lines are the last pixels of the client area: nothing is cut off.
     const int32_t right = modSettings::SizeX * 240 + 345, bottom = modSettings::SizeY * 240 + 990;
     EXPECT_EQ(At(right, 600), tk::QBColor(8));

@@ -6,6 +6,7 @@
 #include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Sound.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ protected:
         tk::ResetSettingsCache();
         if (const char* config = std::getenv("XDG_CONFIG_HOME"))
             std::remove((std::string(config) + "/" + tk::AppExeName() + ".ini").c_str());
-        tk::SoundRequests = &sounds;
+        tk::RecordSounds(&sounds);
         f.Load();
     }
-    void TearDown() override { tk::SoundRequests = nullptr; }
+    void TearDown() override { tk::RecordSounds(nullptr); }
 
     // Starts a custom game on a board given row by row, '*' for a mine and anything else for a
     // safe cell, e.g. {"*..", "..."}; the mine count and the neighbour counts follow from it.
@@ -43,26 +44,15 @@ protected:
             for (char c : row) mines += c == '*' ? 1 : 0;
         }
         modSettings::KolMines = mines;
-        f.NewGame();
-        for (int r = 0; r <= modSettings::SizeY + 1; ++r)
-            for (int c = 0; c <= modSettings::SizeX + 1; ++c) f.CellValue(r, c) = 0;
-        for (int r = 1; r <= modSettings::SizeY; ++r)
-            for (int c = 1; c <= modSettings::SizeX; ++c)
-                if (rows[size_t(r - 1)][size_t(c - 1)] == '*') f.CellValue(r, c) = -1;
-        for (int r = 1; r <= modSettings::SizeY; ++r)
-            for (int c = 1; c <= modSettings::SizeX; ++c) {
-                if (f.CellValue(r, c) == -1) continue;
-                for (int rr = r - 1; rr <= r + 1; ++rr)
-                    for (int cc = c - 1; cc <= c + 1; ++cc) f.CellValue(r, c) += f.CellValue(rr, cc) == -1 ? 1 : 0;
-            }
+        f.NewGame(rows);
         sounds.clear();
     }
 
     // The middle of a cell, in twips of the client area.
-    float CellX(int col) const { return float(f.BoardLeft + (col - 1) * 240 + 120); }
-    float CellY(int row) const { return float(f.BoardTop + (row - 1) * 240 + 120); }
-    float FaceX() const { return float(f.FaceLeft + 180); }
-    float FaceY() const { return float(f.FaceTop + 180); }
+    float CellX(int col) const { return float(f.Layout().CellAt(1, col).Left + 120); }
+    float CellY(int row) const { return float(f.Layout().CellAt(row, 1).Top + 120); }
+    float FaceX() const { return float(f.Layout().Face.Left + 180); }
+    float FaceY() const { return float(f.Layout().Face.Top + 180); }
 
     void Press(int16_t button, float x, float y) { f.Form_MouseDown(button, 0, x, y); }
     void Move(int16_t buttons, float x, float y) { f.Form_MouseMove(buttons, 0, x, y); }
@@ -95,12 +85,12 @@ protected:
     }
     ::testing::AssertionResult ShowsCell(int row, int col, int frame) const
     {
-        return ShowsFrame(f.CellSprites, 16, frame, f.BoardLeft + (col - 1) * 240, f.BoardTop + (row - 1) * 240)
+        return ShowsFrame(f.CellSprites(), 16, frame, f.Layout().CellAt(row, col).Left, f.Layout().CellAt(row, col).Top)
                << " at cell (" << row << ", " << col << ")";
     }
     ::testing::AssertionResult ShowsFace(int frame) const
     {
-        return ShowsFrame(f.FaceSprites, 24, frame, f.FaceLeft + P, f.FaceTop + P) << " on the face";
+        return ShowsFrame(f.FaceSprites(), 24, frame, f.Layout().Face.Left + P, f.Layout().Face.Top + P) << " on the face";
     }
 
     std::vector<std::string> sounds;   // every sound asked for since Deal

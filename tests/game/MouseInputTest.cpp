@@ -29,10 +29,10 @@ protected:
 
 TEST_F(MouseInputTest, BoardBoundsAndCellsAlongEachAxis)
 {
-    ASSERT_EQ(f.BoardLeft, 180);
-    ASSERT_EQ(f.BoardTop, 825);
-    ASSERT_EQ(f.BoardWidth, f.BoardHeight) << "the board is square, so one table serves both axes";
-    const float W = float(f.BoardWidth);
+    ASSERT_EQ(f.Layout().Board.Left, 180);
+    ASSERT_EQ(f.Layout().Board.Top, 825);
+    ASSERT_EQ(f.Layout().Board.Width, f.Layout().Board.Height) << "the board is square, so one table serves both axes";
+    const float W = float(f.Layout().Board.Width);
     // offset from the board's left or top edge -> column or row, 0 = off the board
     struct Case { float d; int16_t cell; };
     const Case cases[] = {
@@ -54,7 +54,7 @@ TEST_F(MouseInputTest, BoardBoundsAndCellsAlongEachAxis)
 
 TEST_F(MouseInputTest, FaceHitAreaIsInclusiveAndStopsShortOfTheBoxEdge)
 {
-    const float l = float(f.FaceLeft), t = float(f.FaceTop);
+    const float l = float(f.Layout().Face.Left), t = float(f.Layout().Face.Top);
     struct Case { float x, y; bool in; };
     const Case cases[] = {
         {l, t, true}, {l + 360, t + 360, true}, {l + 360, t, true}, {l, t + 360, true},
@@ -68,18 +68,18 @@ TEST_F(MouseInputTest, RightOrMiddleCyclesFlagQuestionCovered)
 {
     for (int16_t button : {R, M}) {
         Deal(kBoard);
-        ASSERT_EQ(f.Counters[0].Value, 2);
+        ASSERT_EQ(f.Model().MinesLeft(), 2);
         struct Step { int16_t state; int frame; int16_t counter; };
         for (Step s : {Step{1, 1, 1}, Step{2, 2, 2}, Step{0, 0, 2}}) {
             Press(button, CellX(3), CellY(5));
-            EXPECT_EQ(f.CellState(5, 3), s.state) << "button " << button;
+            EXPECT_EQ(int16_t(f.Model().State(5, 3)), s.state) << "button " << button;
             EXPECT_TRUE(ShowsCell(5, 3, s.frame)) << "button " << button;
-            EXPECT_EQ(f.Counters[0].Value, s.counter) << "button " << button;
+            EXPECT_EQ(f.Model().MinesLeft(), s.counter) << "button " << button;
             Release(button, CellX(3), CellY(5));   // releasing these buttons does nothing
-            EXPECT_EQ(f.CellState(5, 3), s.state);
+            EXPECT_EQ(int16_t(f.Model().State(5, 3)), s.state);
         }
-        EXPECT_EQ(f.FaceImage, 4) << "marking leaves the face alone";
-        EXPECT_EQ(f.PressedRow, 0);
+        EXPECT_EQ(f.Model().Face(), FaceFrame::Normal) << "marking leaves the face alone";
+        EXPECT_EQ(f.Model().PressedRow(), 0);
         EXPECT_FALSE(f.Timer1.Enabled());
     }
 }
@@ -88,30 +88,30 @@ TEST_F(MouseInputTest, NoFlagBeyondTheMineCountButAFlagStillTurnsIntoAQuestionMa
 {
     RightClick(3, 3);
     RightClick(3, 4);
-    ASSERT_EQ(f.Counters[0].Value, 0);
+    ASSERT_EQ(f.Model().MinesLeft(), 0);
     RightClick(3, 5);
-    EXPECT_EQ(f.CellState(3, 5), 0);
+    EXPECT_EQ(int16_t(f.Model().State(3, 5)), 0);
     EXPECT_TRUE(ShowsCell(3, 5, 0));
-    EXPECT_EQ(f.Counters[0].Value, 0);
+    EXPECT_EQ(f.Model().MinesLeft(), 0);
     RightClick(3, 4);
-    EXPECT_EQ(f.CellState(3, 4), 2);
-    EXPECT_EQ(f.Counters[0].Value, 1);
+    EXPECT_EQ(int16_t(f.Model().State(3, 4)), 2);
+    EXPECT_EQ(f.Model().MinesLeft(), 1);
 }
 
 TEST_F(MouseInputTest, OpenedCellsAndEndedGamesTakeNoMarks)
 {
     LeftClick(2, 1);   // a 1 beside the corner mine: opens alone
-    ASSERT_EQ(f.CellState(2, 1), 3);
+    ASSERT_EQ(int16_t(f.Model().State(2, 1)), 3);
     RightClick(2, 1);
-    EXPECT_EQ(f.CellState(2, 1), 3);
+    EXPECT_EQ(int16_t(f.Model().State(2, 1)), 3);
     EXPECT_TRUE(ShowsCell(2, 1, 14));
-    EXPECT_EQ(f.Counters[0].Value, 2);
+    EXPECT_EQ(f.Model().MinesLeft(), 2);
 
     LeftClick(1, 1);   // the mine
-    ASSERT_EQ(f.GameOver, -1);
+    ASSERT_TRUE(f.Model().GameOver());
     RightClick(5, 5);
-    EXPECT_EQ(f.CellState(5, 5), 0);
-    EXPECT_EQ(f.Counters[0].Value, 2);
+    EXPECT_EQ(int16_t(f.Model().State(5, 5)), 0);
+    EXPECT_EQ(f.Model().MinesLeft(), 2);
 }
 
 TEST_F(MouseInputTest, PressedLookFollowsTheLeftButtonOverCoveredCellsOnly)
@@ -120,7 +120,7 @@ TEST_F(MouseInputTest, PressedLookFollowsTheLeftButtonOverCoveredCellsOnly)
 
     Press(L, CellX(3), CellY(4));
     EXPECT_TRUE(ShowsCell(4, 3, 15));
-    EXPECT_EQ(std::pair(f.PressedRow, f.PressedCol), std::pair(int16_t(4), int16_t(3)));
+    EXPECT_EQ(std::pair(f.Model().PressedRow(), f.Model().PressedCol()), std::pair(int16_t(4), int16_t(3)));
     EXPECT_TRUE(ShowsFace(3));
 
     Move(L, CellX(4), CellY(4));
@@ -130,24 +130,24 @@ TEST_F(MouseInputTest, PressedLookFollowsTheLeftButtonOverCoveredCellsOnly)
     Move(L, CellX(5), CellY(4));   // onto the flag
     EXPECT_TRUE(ShowsCell(4, 4, 0));
     EXPECT_TRUE(ShowsCell(4, 5, 1)) << "a flag never looks pressed";
-    EXPECT_EQ(std::pair(f.PressedRow, f.PressedCol), std::pair(int16_t(4), int16_t(4)))
+    EXPECT_EQ(std::pair(f.Model().PressedRow(), f.Model().PressedCol()), std::pair(int16_t(4), int16_t(4)))
         << "the pressed cell is remembered until another takes its place";
 
     Move(L, FaceX(), FaceY());   // off the board: the press began elsewhere, so the face stays 3
     EXPECT_TRUE(ShowsFace(3));
 
     Release(L, CellX(5), CellY(4));
-    EXPECT_EQ(f.PressedRow, 0);
-    EXPECT_EQ(f.PressedCol, 0);
+    EXPECT_EQ(f.Model().PressedRow(), 0);
+    EXPECT_EQ(f.Model().PressedCol(), 0);
     EXPECT_TRUE(ShowsFace(4));
-    EXPECT_EQ(f.CellState(4, 5), 1) << "released on a flag: nothing opens";
+    EXPECT_EQ(int16_t(f.Model().State(4, 5)), 1) << "released on a flag: nothing opens";
 }
 
 TEST_F(MouseInputTest, PressOnAFlagRecordsNoPressedCell)
 {
     RightClick(6, 6);
     Press(L, CellX(6), CellY(6));
-    EXPECT_EQ(f.PressedRow, 0);
+    EXPECT_EQ(f.Model().PressedRow(), 0);
     EXPECT_TRUE(ShowsCell(6, 6, 1));
     EXPECT_TRUE(ShowsFace(3));
 }
@@ -176,7 +176,7 @@ TEST_F(MouseInputTest, LeftAndRightHeldTogetherGiveNoFeedback)
 
     Press(L, CellX(2), CellY(2));
     Press(R, CellX(2), CellY(2));   // marks the cell under the pointer
-    ASSERT_EQ(f.CellState(2, 2), 1);
+    ASSERT_EQ(int16_t(f.Model().State(2, 2)), 1);
     for (int16_t held : {int16_t(L | R), int16_t(L | M), int16_t(0)}) {
         Move(held, CellX(3), CellY(3));
         EXPECT_TRUE(ShowsCell(3, 3, 0)) << "buttons " << held;
@@ -194,14 +194,14 @@ TEST_F(MouseInputTest, AFlagSetUnderTheHeldLeftButtonKeepsItsLook)
     EXPECT_TRUE(ShowsCell(2, 2, 1)) << "the flag must not be drawn over as a covered cell";
     EXPECT_TRUE(ShowsCell(3, 3, 15));
     Release(L, CellX(3), CellY(3));
-    EXPECT_EQ(f.CellState(2, 2), 1);
+    EXPECT_EQ(int16_t(f.Model().State(2, 2)), 1);
 }
 
 TEST_F(MouseInputTest, FaceFollowsThePointerWhileAPressOnItIsHeld)
 {
     Press(L, FaceX(), FaceY());
     EXPECT_TRUE(ShowsFace(0));
-    EXPECT_EQ(f.PressFace, 4);
+    EXPECT_EQ(f.Model().FaceBeforePress(), FaceFrame::Normal);
     Move(L, CellX(4), CellY(4));
     EXPECT_TRUE(ShowsFace(4));
     EXPECT_TRUE(ShowsCell(4, 4, 15)) << "a press that began on the face still presses cells";
@@ -213,7 +213,7 @@ TEST_F(MouseInputTest, FaceFollowsThePointerWhileAPressOnItIsHeld)
     Move(L, CellX(2), CellY(1));
     Release(L, CellX(2), CellY(1));
     EXPECT_TRUE(ShowsFace(4));
-    EXPECT_EQ(f.CellState(1, 2), 3);
+    EXPECT_EQ(int16_t(f.Model().State(1, 2)), 3);
     EXPECT_TRUE(ShowsCell(1, 2, 14));
 }
 
@@ -223,17 +223,17 @@ TEST_F(MouseInputTest, ReleaseOnTheFaceStartsANewGameEvenAfterTheEnd)
     Press(L, CellX(3), CellY(3));
     Move(L, FaceX(), FaceY());
     Release(L, FaceX(), FaceY());
-    EXPECT_EQ(f.CellState(5, 5), 1) << "a press that began off the face starts nothing";
+    EXPECT_EQ(int16_t(f.Model().State(5, 5)), 1) << "a press that began off the face starts nothing";
     EXPECT_TRUE(ShowsFace(4));
     EXPECT_FALSE(f.Timer1.Enabled());
 
     ClickFace();
-    EXPECT_EQ(f.CellState(5, 5), 0) << "a new board";
+    EXPECT_EQ(int16_t(f.Model().State(5, 5)), 0) << "a new board";
     EXPECT_TRUE(ShowsFace(4));
 
     Deal(kBoard);
     LeftClick(1, 8);
-    ASSERT_EQ(f.GameOver, -1);
+    ASSERT_TRUE(f.Model().GameOver());
     ASSERT_TRUE(ShowsFace(2));
 
     // after a loss a press elsewhere shows nothing; one on the face shows it pressed
@@ -241,22 +241,22 @@ TEST_F(MouseInputTest, ReleaseOnTheFaceStartsANewGameEvenAfterTheEnd)
     EXPECT_TRUE(ShowsFace(2));
     EXPECT_TRUE(ShowsCell(4, 4, 0));
     Release(L, CellX(4), CellY(4));
-    EXPECT_EQ(f.CellState(4, 4), 0) << "nothing opens after the end";
+    EXPECT_EQ(int16_t(f.Model().State(4, 4)), 0) << "nothing opens after the end";
 
     Press(L, FaceX(), FaceY());
     EXPECT_TRUE(ShowsFace(0));
-    EXPECT_EQ(f.PressFace, 2);
+    EXPECT_EQ(f.Model().FaceBeforePress(), FaceFrame::Lost);
     Move(L, CellX(4), CellY(4));
     EXPECT_TRUE(ShowsFace(2));
     EXPECT_TRUE(ShowsCell(4, 4, 0)) << "no pressed look after the end";
     Release(L, CellX(4), CellY(4));
     EXPECT_TRUE(ShowsFace(2)) << "released elsewhere: the end-of-game face is back";
-    EXPECT_EQ(f.GameOver, -1);
+    EXPECT_TRUE(f.Model().GameOver());
 
     ClickFace();
-    EXPECT_EQ(f.GameOver, 0);
+    EXPECT_FALSE(f.Model().GameOver());
     EXPECT_TRUE(ShowsFace(4));
-    EXPECT_EQ(f.Counters[1].Value, 0);
+    EXPECT_EQ(f.Model().Seconds(), 0);
     EXPECT_FALSE(f.Timer1.Enabled());
 }
 
@@ -267,12 +267,12 @@ TEST_F(MouseInputTest, ReleaseOverAMarkStartsTheClockButOpensNothing)
         for (int i = 0; i < marks; ++i) RightClick(5, 5);
         LeftClick(5, 5);
         EXPECT_TRUE(f.Timer1.Enabled());
-        EXPECT_EQ(f.Counters[1].Value, 1);
-        EXPECT_EQ(f.CellState(5, 5), marks);
+        EXPECT_EQ(f.Model().Seconds(), 1);
+        EXPECT_EQ(int16_t(f.Model().State(5, 5)), marks);
         EXPECT_TRUE(sounds.empty());
 
         LeftClick(5, 5);   // the clock is running: no extra tick
-        EXPECT_EQ(f.Counters[1].Value, 1);
+        EXPECT_EQ(f.Model().Seconds(), 1);
     }
 }
 }

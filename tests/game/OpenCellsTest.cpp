@@ -67,22 +67,22 @@ protected:
             for (int c = 1; c <= modSettings::SizeX; ++c) {
                 const char want = picture[size_t(r - 1)][size_t(c - 1)];
                 const int16_t state = want == 'o' ? 3 : want == 'F' ? 1 : want == '?' ? 2 : 0;
-                EXPECT_EQ(f.CellState(r, c), state) << "cell (" << r << ", " << c << ")";
-                const int frame = state == 3 ? 15 - f.CellValue(r, c) : state;
+                EXPECT_EQ(int16_t(f.Model().State(r, c)), state) << "cell (" << r << ", " << c << ")";
+                const int frame = state == 3 ? 15 - f.Model().Value(r, c) : state;
                 EXPECT_TRUE(ShowsCell(r, c, frame));
             }
     }
     void ExpectWon()
     {
-        EXPECT_EQ(f.GameOver, -1);
-        EXPECT_EQ(f.CellsLeft, modSettings::KolMines);
-        EXPECT_EQ(f.Counters[0].Value, 0);
+        EXPECT_TRUE(f.Model().GameOver());
+        EXPECT_EQ(f.Model().CellsLeft(), modSettings::KolMines);
+        EXPECT_EQ(f.Model().MinesLeft(), 0);
         EXPECT_TRUE(ShowsFace(1));
         EXPECT_FALSE(f.Timer1.Enabled());
         for (int r = 1; r <= modSettings::SizeY; ++r)
             for (int c = 1; c <= modSettings::SizeX; ++c)
-                if (f.CellValue(r, c) == -1) {
-                    EXPECT_EQ(f.CellState(r, c), 1) << "mine (" << r << ", " << c << ")";
+                if (f.Model().Value(r, c) == -1) {
+                    EXPECT_EQ(int16_t(f.Model().State(r, c)), 1) << "mine (" << r << ", " << c << ")";
                     EXPECT_TRUE(ShowsCell(r, c, 1));
                 }
     }
@@ -106,36 +106,36 @@ TEST_F(OpenCellsTest, MineAsFirstClickRevealsTheBoardAndStopsTheClockAtOne)
     RightClick(8, 1), RightClick(8, 1);   // a question mark on a mine
     LeftClick(1, 1);
 
-    EXPECT_EQ(f.Counters[1].Value, 1);
+    EXPECT_EQ(f.Model().Seconds(), 1);
     EXPECT_FALSE(f.Timer1.Enabled());
-    EXPECT_EQ(f.GameOver, -1);
+    EXPECT_TRUE(f.Model().GameOver());
     EXPECT_TRUE(ShowsFace(2));
     EXPECT_EQ(sounds, std::vector<std::string>{Explode()});
     struct Case { int r, c, frame; };
     for (Case k : {Case{1, 1, 3}, Case{3, 3, 5}, Case{8, 1, 5}, Case{1, 3, 1}, Case{5, 5, 4}, Case{6, 6, 2},
                    Case{1, 2, 0}, Case{4, 4, 0}})
         EXPECT_TRUE(ShowsCell(k.r, k.c, k.frame));
-    EXPECT_EQ(f.CellState(1, 1), 0) << "the reveal is drawing only";
-    EXPECT_EQ(f.CellState(8, 1), 2);
-    EXPECT_EQ(f.CellsLeft, 64);
+    EXPECT_EQ(int16_t(f.Model().State(1, 1)), 0) << "the reveal is drawing only";
+    EXPECT_EQ(int16_t(f.Model().State(8, 1)), 2);
+    EXPECT_EQ(f.Model().CellsLeft(), 64);
 
     // nothing on the board reacts any more
     LeftClick(4, 4);
-    EXPECT_EQ(f.CellState(4, 4), 0);
+    EXPECT_EQ(int16_t(f.Model().State(4, 4)), 0);
     EXPECT_TRUE(ShowsCell(4, 4, 0));
     EXPECT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(f.Counters[1].Value, 1);
+    EXPECT_EQ(f.Model().Seconds(), 1);
 }
 
 TEST_F(OpenCellsTest, NumberedCellOpensAlone)
 {
     Deal(kWalled);
     LeftClick(5, 2);
-    EXPECT_EQ(f.CellValue(5, 2), 3);
+    EXPECT_EQ(f.Model().Value(5, 2), 3);
     EXPECT_TRUE(ShowsCell(5, 2, 12));
-    EXPECT_EQ(f.CellsLeft, 63);
-    EXPECT_EQ(f.CellState(5, 1), 0);
-    EXPECT_EQ(f.CellState(6, 2), 0);
+    EXPECT_EQ(f.Model().CellsLeft(), 63);
+    EXPECT_EQ(int16_t(f.Model().State(5, 1)), 0);
+    EXPECT_EQ(int16_t(f.Model().State(6, 2)), 0);
     EXPECT_EQ(sounds, std::vector<std::string>{Ding()});
 }
 
@@ -155,14 +155,14 @@ TEST_F(OpenCellsTest, FloodOpensTheAreaAndItsRimButNoMarks)
         "........",
         "........",
     });
-    EXPECT_EQ(f.CellsLeft, 64 - 10);
-    EXPECT_EQ(f.GameOver, 0);
+    EXPECT_EQ(f.Model().CellsLeft(), 64 - 10);
+    EXPECT_FALSE(f.Model().GameOver());
     EXPECT_EQ(sounds, std::vector<std::string>{Ding()}) << "one ding, however much opened";
 
     // The flag taken off beside the opened area stays covered until the next flood, which
     // opens it although it starts on the other side of the wall.
     RightClick(2, 2), RightClick(2, 2);
-    EXPECT_EQ(f.CellState(2, 2), 0);
+    EXPECT_EQ(int16_t(f.Model().State(2, 2)), 0);
     EXPECT_TRUE(ShowsCell(2, 2, 0));
     LeftClick(8, 8);
     ExpectBoard({
@@ -175,11 +175,11 @@ TEST_F(OpenCellsTest, FloodOpensTheAreaAndItsRimButNoMarks)
         "oooooooo",
         "oooooooo",
     });
-    EXPECT_EQ(f.GameOver, 0) << "the question mark still hides a safe cell";
+    EXPECT_FALSE(f.Model().GameOver()) << "the question mark still hides a safe cell";
     EXPECT_EQ(sounds, (std::vector<std::string>{Ding(), Ding()}));
 
     LeftClick(1, 3);   // a question mark does not open: it becomes covered first
-    EXPECT_EQ(f.CellState(1, 3), 2);
+    EXPECT_EQ(int16_t(f.Model().State(1, 3)), 2);
     RightClick(1, 3);
     LeftClick(1, 3);
     ExpectWon();
@@ -190,8 +190,8 @@ TEST_F(OpenCellsTest, WinByTheLastNumberedCell)
     Deal(kOneMine);
     RightClick(2, 2);   // holds back one safe cell
     LeftClick(8, 8);
-    ASSERT_EQ(f.GameOver, 0);
-    ASSERT_EQ(f.CellsLeft, 2);
+    ASSERT_FALSE(f.Model().GameOver());
+    ASSERT_EQ(f.Model().CellsLeft(), 2);
     RightClick(2, 2), RightClick(2, 2);
     LeftClick(2, 2);
     EXPECT_TRUE(ShowsCell(2, 2, 14));
@@ -215,12 +215,12 @@ TEST_F(OpenCellsTest, WinInTheMiddleOfAFloodFlagsEveryMine)
     RightClick(8, 1);                    // a flag on one
     LeftClick(5, 5);
     ExpectWon();
-    EXPECT_EQ(f.CellState(1, 2), 3);
-    EXPECT_EQ(f.CellState(2, 8), 3);
+    EXPECT_EQ(int16_t(f.Model().State(1, 2)), 3);
+    EXPECT_EQ(int16_t(f.Model().State(2, 8)), 3);
     EXPECT_EQ(sounds, std::vector<std::string>{Ding()});
 
     LeftClick(1, 1);   // a left click after the win opens nothing
-    EXPECT_EQ(f.CellState(1, 1), 1);
+    EXPECT_EQ(int16_t(f.Model().State(1, 1)), 1);
     EXPECT_EQ(sounds.size(), 1u);
 }
 
@@ -228,15 +228,15 @@ TEST_F(OpenCellsTest, ClockStartsAtOneTicksEverySecondAndStopsAt999)
 {
     Deal(kWalled);
     LeftClick(5, 2);
-    EXPECT_EQ(f.Counters[1].Value, 1);
+    EXPECT_EQ(f.Model().Seconds(), 1);
     QTest::qWait(1150);
-    EXPECT_EQ(f.Counters[1].Value, 2) << "the next tick a second later";
+    EXPECT_EQ(f.Model().Seconds(), 2) << "the next tick a second later";
 
-    f.DrawCounter(1, 998);
+    while (f.Model().Seconds() < 998) f.Timer1_Timer();
     f.Timer1_Timer();
-    EXPECT_EQ(f.Counters[1].Value, 999);
+    EXPECT_EQ(f.Model().Seconds(), 999);
     f.Timer1_Timer();
-    EXPECT_EQ(f.Counters[1].Value, 999);
+    EXPECT_EQ(f.Model().Seconds(), 999);
     EXPECT_TRUE(f.Timer1.Enabled()) << "the clock keeps running at 999";
 }
 
@@ -254,12 +254,15 @@ TEST_F(OpenCellsTest, OnlyAStrictlyBetterPresetTimeIsRecorded)
         Deal(kOneMine);
         modSettings::Rang = c.rang;
         for (auto& record : Records) record.Time = c.stored;
-        f.Timer1.SetEnabled(true);
-        f.DrawCounter(1, c.clock);
+        // The clock started by a release over the flagged mine, then run up to the time wanted.
+        RightClick(1, 1);
+        LeftClick(1, 1);
+        ASSERT_TRUE(f.Timer1.Enabled());
+        while (f.Model().Seconds() < c.clock) f.Timer1_Timer();
         ModalWatch watch;
         LeftClick(8, 8);
-        ASSERT_EQ(f.GameOver, -1);
-        EXPECT_EQ(f.Counters[1].Value, c.clock);
+        ASSERT_TRUE(f.Model().GameOver());
+        EXPECT_EQ(f.Model().Seconds(), c.clock);
         for (int16_t i = 0; i < 3; ++i)
             EXPECT_EQ(Records[size_t(i)].Time, i == c.rang ? c.recorded : c.stored) << "level " << c.rang;
         const std::vector<std::string> shown = c.dialogs ? std::vector<std::string>{"Примите поздравления!", "Лучшее время"}

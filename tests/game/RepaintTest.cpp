@@ -1,6 +1,8 @@
 // A change of state repaints only the rectangle it changed; a new game repaints the window once.
 #include "GameFixture.h"
 #include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/Testing.h"
+#include "toolkit/qt/QtTesting.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -25,7 +27,7 @@ protected:
         Deal({"*.......", "........", "........", "........", "........", "........", "........", ".......*"});
         f.Show();
         Settle();
-        f.impl()->frame->client->installEventFilter(&recorder);
+        tk::ImplOf(f)->frame->client->installEventFilter(&recorder);
     }
     void Settle()
     {
@@ -42,7 +44,7 @@ protected:
         return all;
     }
     static QRect Px(int32_t left, int32_t top, int w, int h) { return QRect(left / P, top / P, w, h); }
-    QRect CellRect(int row, int col) const { return Px(f.BoardLeft + (col - 1) * 240, f.BoardTop + (row - 1) * 240, 16, 16); }
+    QRect CellRect(int row, int col) const { return Px(f.Layout().CellAt(row, col).Left, f.Layout().CellAt(row, col).Top, 16, 16); }
     PaintRecorder recorder;
     int lastCount = 0;
 };
@@ -50,24 +52,24 @@ protected:
 TEST_F(RepaintTest, ClockTickRepaintsOnlyItsDigits)
 {
     f.Timer1_Timer();
-    EXPECT_EQ(Repainted(), QRegion(Px(f.Counters[1].Left, f.Counters[1].Top, 39, 23)));
+    EXPECT_EQ(Repainted(), QRegion(Px(f.Layout().Counter[1].Left, f.Layout().Counter[1].Top, 39, 23)));
 }
 
 TEST_F(RepaintTest, MarkingRepaintsTheCellAndTheMineCounter)
 {
     RightClick(3, 4);
-    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Counters[0].Left, f.Counters[0].Top, 39, 23));
+    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Layout().Counter[0].Left, f.Layout().Counter[0].Top, 39, 23));
     RightClick(3, 4);   // flag to question mark
     RightClick(3, 4);   // question mark to covered: the counter stays
     RightClick(3, 4);
     RightClick(3, 4);
-    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Counters[0].Left, f.Counters[0].Top, 39, 23));
+    EXPECT_EQ(Repainted(), QRegion(CellRect(3, 4)) + Px(f.Layout().Counter[0].Left, f.Layout().Counter[0].Top, 39, 23));
 }
 
 TEST_F(RepaintTest, FaceChangeRepaintsTheFaceBox)
 {
     Press(tk::vbLeftButton, FaceX(), FaceY());
-    EXPECT_EQ(Repainted(), QRegion(Px(f.FaceLeft, f.FaceTop, 26, 26)));
+    EXPECT_EQ(Repainted(), QRegion(Px(f.Layout().Face.Left, f.Layout().Face.Top, 26, 26)));
 }
 
 TEST_F(RepaintTest, NewGameRepaintsTheWholeClientAreaOnce)
@@ -75,6 +77,6 @@ TEST_F(RepaintTest, NewGameRepaintsTheWholeClientAreaOnce)
     f.NewGame();
     const QRegion r = Repainted();
     EXPECT_EQ(lastCount, 1);
-    EXPECT_EQ(r, QRegion(f.impl()->frame->client->rect()));
+    EXPECT_EQ(r, QRegion(tk::ImplOf(f)->frame->client->rect()));
 }
 }

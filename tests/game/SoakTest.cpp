@@ -18,16 +18,16 @@ protected:
         int notOpened = 0, flags = 0;
         for (int r = 1; r <= modSettings::SizeY; ++r)
             for (int c = 1; c <= modSettings::SizeX; ++c) {
-                notOpened += f.CellState(r, c) != 3;
-                flags += f.CellState(r, c) == 1;
-                ASSERT_FALSE(f.CellValue(r, c) == -1 && f.CellState(r, c) == 3) << "an opened mine after " << what;
+                notOpened += int16_t(f.Model().State(r, c)) != 3;
+                flags += int16_t(f.Model().State(r, c)) == 1;
+                ASSERT_FALSE(f.Model().Value(r, c) == -1 && int16_t(f.Model().State(r, c)) == 3) << "an opened mine after " << what;
             }
-        ASSERT_EQ(f.CellsLeft, notOpened) << what;
-        ASSERT_EQ(f.Counters[0].Value, modSettings::KolMines - flags) << what;
-        ASSERT_GE(f.Counters[0].Value, 0) << what;
-        const bool won = f.CellsLeft == modSettings::KolMines;
-        ASSERT_EQ(f.GameOver != 0, won || lost) << what;
-        ASSERT_FALSE(f.GameOver && f.Timer1.Enabled()) << "the clock runs after the game ended, " << what;
+        ASSERT_EQ(f.Model().CellsLeft(), notOpened) << what;
+        ASSERT_EQ(f.Model().MinesLeft(), modSettings::KolMines - flags) << what;
+        ASSERT_GE(f.Model().MinesLeft(), 0) << what;
+        const bool won = f.Model().CellsLeft() == modSettings::KolMines;
+        ASSERT_EQ(f.Model().GameOver(), won || lost) << what;
+        ASSERT_FALSE(f.Model().GameOver() && f.Timer1.Enabled()) << "the clock runs after the game ended, " << what;
     }
 
     // A point anywhere in the client area, mostly on the board, often on a safe covered cell
@@ -40,7 +40,7 @@ protected:
             std::vector<std::pair<int, int>> safe;
             for (int r = 1; r <= modSettings::SizeY; ++r)
                 for (int c = 1; c <= modSettings::SizeX; ++c)
-                    if (f.CellState(r, c) == 0 && f.CellValue(r, c) != -1) safe.push_back({r, c});
+                    if (int16_t(f.Model().State(r, c)) == 0 && f.Model().Value(r, c) != -1) safe.push_back({r, c});
             if (!safe.empty()) {
                 const auto [r, c] = safe[std::uniform_int_distribution<size_t>(0, safe.size() - 1)(rng)];
                 return {CellX(c), CellY(r)};
@@ -53,8 +53,8 @@ protected:
         }
         std::uniform_int_distribution<int> row(1, modSettings::SizeY), col(1, modSettings::SizeX);
         std::uniform_int_distribution<int> inside(0, 15);
-        return {float(f.BoardLeft + (col(rng) - 1) * 240 + inside(rng) * P),
-                float(f.BoardTop + (row(rng) - 1) * 240 + inside(rng) * P)};
+        return {float(f.Layout().Board.Left + (col(rng) - 1) * 240 + inside(rng) * P),
+                float(f.Layout().Board.Top + (row(rng) - 1) * 240 + inside(rng) * P)};
     }
 
     bool careful = false;   // this game is played by someone who only ever clicks safe cells
@@ -62,10 +62,10 @@ protected:
     // Whether releasing the left button at (x, y) now would open a mine.
     bool OpensAMine(float x, float y) const
     {
-        if (f.GameOver || !f.PointInBoard(x, y)) return false;
+        if (f.Model().GameOver() || !f.PointInBoard(x, y)) return false;
         int16_t row = 0, col = 0;
         f.PointToCell(x, y, row, col);
-        return f.CellState(row, col) == 0 && f.CellValue(row, col) == -1;
+        return int16_t(f.Model().State(row, col)) == 0 && f.Model().Value(row, col) == -1;
     }
 };
 
@@ -82,7 +82,7 @@ TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
     const int targetGames = 2000;
     auto release = [&](int16_t button, float x, float y) {
         if (button == tk::vbLeftButton && OpensAMine(x, y)) lost = true;
-        const bool onFace = f.PointInFace(f.PressX, f.PressY) && f.PointInFace(x, y);
+        const bool onFace = f.Model().PressedOnFace() && f.PointInFace(x, y);
         Release(button, x, y);
         held &= int16_t(~button);
         if (button == tk::vbLeftButton && onFace) {   // a new game was dealt
@@ -95,7 +95,7 @@ TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
         const auto [x, y] = Somewhere(rng);
         const int k = kind(rng);
         const int16_t button = buttons[std::uniform_int_distribution<int>(0, k < 6 ? 0 : 2)(rng)];
-        const bool wasOver = f.GameOver != 0;
+        const bool wasOver = f.Model().GameOver();
         if (k < 4 && !(held & button)) {
             Press(button, x, y);
             held |= button;
@@ -107,10 +107,10 @@ TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
             continue;
         }
         ++n.events;
-        if (!wasOver && f.GameOver) (lost ? n.losses : n.wins)++;
+        if (!wasOver && f.Model().GameOver()) (lost ? n.losses : n.wins)++;
         Check(lost, "a random event");
         if (HasFatalFailure()) return;
-        if (f.GameOver && kind(rng) < 3) {   // the player moves on to a new game
+        if (f.Model().GameOver() && kind(rng) < 3) {   // the player moves on to a new game
             for (int16_t b : buttons)
                 if (held & b) release(b, x, y);
             Check(lost, "a release after the game");

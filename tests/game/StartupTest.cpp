@@ -6,6 +6,7 @@
 #include "toolkit/Dialog.h"
 #include "toolkit/Registry.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -90,7 +91,7 @@ TEST(StartupTest, StoredCustomLevelKeepsItsSizesAndTheLogos)
     EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, false, true}));
     EXPECT_TRUE(f.Picture1.Visible()) << "the window is created with both logos shown";
     EXPECT_EQ(f.Width(), 9 * 240 + 450);
-    EXPECT_EQ(f.BoardHeight, 11 * 240);
+    EXPECT_EQ(f.Layout().Board.Height, 11 * 240);
 }
 
 TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
@@ -120,12 +121,12 @@ TEST(StartupTest, CustomLevelAfterTheWidestLeavesTheLogosShown)
     f.Load();
     f.mnuGameRang_Click(2);
     int shown = 0;
-    tk::DialogForm::SetShownHook([&](tk::DialogForm& d) {   // closed at once, like its close button
+    tk::SetDialogShownHook([&](tk::DialogForm& d) {   // closed at once, like its close button
         ++shown;
         d.Unload();
     });
     f.mnuGameRang_Click(3);
-    tk::DialogForm::SetShownHook(nullptr);
+    tk::SetDialogShownHook(nullptr);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Rang, 3);
     EXPECT_EQ(SizeX, 30) << "closing the dialog keeps the board";
@@ -139,18 +140,27 @@ TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
     frmGame f;
     f.Load();
     f.Move(0, 0);
+    // A game lost on its first click, its clock run on to 42; the explosion is only recorded.
+    f.NewGame({"*.......", "........", "........", "........", "........", "........", "........", "........"});
+    const float x = float(f.Layout().Board.Left + 120), y = float(f.Layout().Board.Top + 120);
+    std::vector<std::string> sounds;
+    tk::RecordSounds(&sounds);
+    f.Form_MouseDown(tk::vbLeftButton, 0, x, y);
+    f.Form_MouseUp(tk::vbLeftButton, 0, x, y);
+    tk::RecordSounds(nullptr);
+    ASSERT_EQ(sounds.size(), 1u);
+    ASSERT_TRUE(f.Model().GameOver());
+    ASSERT_EQ(f.Model().Face(), FaceFrame::Lost);
     f.Timer1.SetEnabled(true);
-    f.DrawCounter(1, 42);
-    f.DrawFace(2);
-    f.GameOver = -1;
+    while (f.Model().Seconds() < 42) f.Timer1_Timer();
     f.NewGame();
     EXPECT_FALSE(f.Timer1.Enabled());
-    EXPECT_EQ(f.Counters[0].Value, KolMines);
-    EXPECT_EQ(f.Counters[1].Value, 0);
-    EXPECT_EQ(f.FaceImage, 4);
-    EXPECT_EQ(f.GameOver, 0);
-    EXPECT_EQ(f.CellsLeft, 64);
-    EXPECT_EQ(f.FaceLeft, (8 * 240 + 345) / 2 - 180);
+    EXPECT_EQ(f.Model().MinesLeft(), KolMines);
+    EXPECT_EQ(f.Model().Seconds(), 0);
+    EXPECT_EQ(f.Model().Face(), FaceFrame::Normal);
+    EXPECT_FALSE(f.Model().GameOver());
+    EXPECT_EQ(f.Model().CellsLeft(), 64);
+    EXPECT_EQ(f.Layout().Face.Left, (8 * 240 + 345) / 2 - 180);
     const int32_t W = f.Width(), H = f.Height();
     EXPECT_EQ(f.Left(), tk::ScreenWidth() / 2 - W / 2);
     EXPECT_EQ(f.Top(), tk::ScreenHeight() / 2 - H / 2);
@@ -200,14 +210,14 @@ TEST(PlaceMinesTest, SwapRemoveTakesCandidatesInItsOrder)
     std::set<std::pair<int, int>> mines;
     for (int r = 0; r <= 9; ++r)
         for (int c = 0; c <= 9; ++c)
-            if (f.CellValue(r, c) == -1) mines.insert({r, c});
+            if (f.Model().Value(r, c) == -1) mines.insert({r, c});
     EXPECT_EQ(mines, expected);
 
     // The largest r below 1 picks the last candidate and never runs past it.
     f.Random = std::make_unique<FixedRandom>(0.9999999999999999);
     f.NewGame();
-    EXPECT_EQ(f.CellValue(8, 8), -1);
-    EXPECT_EQ(f.CellValue(7, 7), -1);   // the tenth from the end
+    EXPECT_EQ(f.Model().Value(8, 8), -1);
+    EXPECT_EQ(f.Model().Value(7, 7), -1);   // the tenth from the end
 }
 
 struct Board { int16_t x, y, mines; };
@@ -231,18 +241,18 @@ TEST_P(PlacementTest, ExactMineCountAndCorrectNeighbourCounts)
             for (int c = 0; c <= SizeX + 1; ++c) {
                 const bool border = r == 0 || c == 0 || r == SizeY + 1 || c == SizeX + 1;
                 if (border) {
-                    ASSERT_NE(f.CellValue(r, c), -1) << "mine on the border at " << r << "," << c;
+                    ASSERT_NE(f.Model().Value(r, c), -1) << "mine on the border at " << r << "," << c;
                     continue;
                 }
-                EXPECT_EQ(f.CellState(r, c), 0);
-                if (f.CellValue(r, c) == -1) {
+                EXPECT_EQ(int16_t(f.Model().State(r, c)), 0);
+                if (f.Model().Value(r, c) == -1) {
                     ++mines;
                     continue;
                 }
                 int around = 0;
                 for (int rr = r - 1; rr <= r + 1; ++rr)
-                    for (int cc = c - 1; cc <= c + 1; ++cc) around += f.CellValue(rr, cc) == -1;
-                ASSERT_EQ(f.CellValue(r, c), around) << r << "," << c;
+                    for (int cc = c - 1; cc <= c + 1; ++cc) around += f.Model().Value(rr, cc) == -1;
+                ASSERT_EQ(f.Model().Value(r, c), around) << r << "," << c;
             }
         EXPECT_EQ(mines, b.mines);
     }

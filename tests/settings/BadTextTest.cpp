@@ -6,6 +6,7 @@
 #include "settings/dlgWinners.h"
 #include "settings/modSettings.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

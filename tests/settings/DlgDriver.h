@@ -3,6 +3,7 @@
 // loop, once its window is active, the way a player would use it.
 #include "toolkit/Dialog.h"
 #include "toolkit/MainForm.h"
+#include "toolkit/Testing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,8 +20,8 @@ inline void ShowDriven(tk::DialogForm& dialog, const std::function<void(QWidget*
     tk::MainForm owner;
     owner.Show();
     bool ran = false;
-    tk::DialogForm::SetShownHook([&](tk::DialogForm& shown) {
-        tk::DialogForm::SetShownHook(nullptr);
+    tk::SetDialogShownHook([&](tk::DialogForm& shown) {
+        tk::SetDialogShownHook(nullptr);
         EXPECT_EQ(&shown, &dialog);
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_NE(window, nullptr);
@@ -38,7 +39,7 @@ inline void ShowDriven(tk::DialogForm& dialog, const std::function<void(QWidget*
     });
     guard.start(5000);
     dialog.Show(owner);
-    tk::DialogForm::SetShownHook(nullptr);
+    tk::SetDialogShownHook(nullptr);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(dialog.Loaded());
 }

@@ -6,6 +6,7 @@
 #include "toolkit/App.h"
 #include "toolkit/qt/DialogImpl.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <QImage>
 #include <QLabel>

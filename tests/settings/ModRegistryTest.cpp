@@ -1,4 +1,5 @@
 #include "settings/modRegistry.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "StoreHarness.h"
 
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The frame is painted only once the window is on the screen, and once for each new size, also
 // when a caption hook repaints it on WM_SIZE; nothing is laid out at a size that is thrown away.
 #include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/qt/QtTesting.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST_P(FramePaintTest, AHiddenWindowPaintsNoFrameAndIsLaidOutOnceAtItsSize)
     form.SetCaption("Зольдан");
     form.SetIcon(tk::LoadResPicture(tk::ResIcon));
     form.AddMenu("&Игра").AddItem("Новая &игра", [] {});
-    EXPECT_TRUE(form.impl()->frame->client->surface.isNull()) << "laid out at a size nobody set";
+    EXPECT_TRUE(tk::ImplOf(form)->frame->client->surface.isNull()) << "laid out at a size nobody set";
     Build(200, 150);
     Build(300, 250);
     EXPECT_EQ(form.ScaleWidth(), (300 - 6) * 15);
@@ -70,7 +71,7 @@ TEST_P(FramePaintTest, EveryNewSizeIsPaintedOnce)
         Settle();
         EXPECT_EQ(heard[WM_SIZE], 1) << w << " x " << h;
         EXPECT_EQ(heard[WM_NCPAINT], 1) << w << " x " << h;
-        EXPECT_EQ(form.impl()->frame->NonClientImage().size(), QSize(w, h));
+        EXPECT_EQ(tk::ImplOf(form)->frame->NonClientImage().size(), QSize(w, h));
     }
 }
 

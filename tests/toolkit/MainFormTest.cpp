@@ -1,5 +1,7 @@
 // The main window's life: unloading runs once whatever asks for it, and can be refused.
 #include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/Testing.h"
+#include "toolkit/qt/QtTesting.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -22,12 +24,12 @@ TEST(MainFormTest, EveryWayOfClosingUnloadsExactlyOnce)
     CountingForm form;
     form.Show();
     EXPECT_EQ(form.loads, 1);
-    form.impl()->frame->close();   // what the caption's close button and the window manager do
+    tk::ImplOf(form)->frame->close();   // what the caption's close button and the window manager do
     form.Unload();
     QApplication::closeAllWindows();   // what the signals and the session's end do
     EXPECT_EQ(form.unloads, 1);
     EXPECT_FALSE(form.Loaded());
-    EXPECT_FALSE(form.impl()->frame->isVisible());
+    EXPECT_FALSE(tk::ImplOf(form)->frame->isVisible());
 }
 
 TEST(MainFormTest, ACancelledUnloadKeepsTheWindow)
@@ -37,7 +39,7 @@ TEST(MainFormTest, ACancelledUnloadKeepsTheWindow)
     form.cancel = -1;
     form.Unload();
     EXPECT_TRUE(form.Loaded());
-    EXPECT_TRUE(form.impl()->frame->isVisible());
+    EXPECT_TRUE(tk::ImplOf(form)->frame->isVisible());
     form.cancel = 0;
     form.Unload();
     EXPECT_EQ(form.unloads, 2);

@@ -1,6 +1,7 @@
 // The pictures compiled into the program load with their sizes and colours intact.
 #include "toolkit/Picture.h"
 #include "toolkit/Types.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

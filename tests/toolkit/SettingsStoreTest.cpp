@@ -1,4 +1,5 @@
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The retained surface's pixel rules: where lines and boxes end, what Cls brings back.
 #include "toolkit/MainForm.h"
+#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 

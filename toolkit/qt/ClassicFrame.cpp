@@ -1,5 +1,6 @@
 // The toolkit's own look of a window's non-client area: the classic three-ring fixed frame,
 // a flat caption bar with icon and text, and the three caption buttons.
+#include "toolkit/qt/Colours.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/win32/SystemMetrics.h"
 
@@ -22,8 +23,7 @@ FrameLayout FrameLayout::For(int menuHeight)
 namespace {
 QColor Sys(int index)
 {
-    COLORREF c = GetSysColor(index);
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    return ToQColor(GetSysColor(index));
 }
 
 void Ring(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)

@@ -1,5 +1,7 @@
 #include "toolkit/qt/DialogImpl.h"
 
+#include "toolkit/Unloading.h"
+#include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
@@ -15,12 +17,15 @@
 
 namespace tk {
 
-namespace {
-int Pixels(int32_t twips)
+namespace hooks {
+std::function<void(DialogForm&)>& DialogShown()
 {
-    return int(std::nearbyint(double(twips) / TwipsPerPixel));
+    static std::function<void(DialogForm&)> hook;
+    return hook;
+}
 }
 
+namespace {
 QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height)
 {
     return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
@@ -46,8 +51,7 @@ QString DisplayText(const std::string& text)
 
 std::function<void(DialogForm&)>& ShownHook()
 {
-    static std::function<void(DialogForm&)> hook;
-    return hook;
+    return hooks::DialogShown();
 }
 
 std::unique_ptr<Control::Impl> ImplFor(QWidget* widget)
@@ -341,13 +345,7 @@ void DialogForm::Show(MainForm& owner)
 
 void DialogForm::Unload()
 {
-    if (!impl_->loaded || impl_->unloading) return;
-    impl_->unloading = true;
-    int16_t cancel = 0;
-    Form_Unload(cancel);
-    impl_->unloading = false;
-    if (cancel) return;
-    impl_->loaded = false;
+    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     if (impl_->window) impl_->window->done(QDialog::Accepted);   // hides it and ends its modal loop
 }
 
@@ -420,18 +418,12 @@ Frame& DialogForm::AddFrame(const std::string& caption, int32_t left, int32_t to
     return *frame;
 }
 
-int DialogForm::ControlCount() const { return int(impl_->controls.size()); }
-
-Control& DialogForm::ControlAt(int tabIndex) { return *impl_->controls.at(size_t(tabIndex)); }
-
 Control* DialogForm::ActiveControl() const
 {
     for (auto& c : impl_->controls)
         if (c->HasFocus()) return c.get();
     return nullptr;
 }
-
-void DialogForm::SetShownHook(std::function<void(DialogForm&)> hook) { ShownHook() = std::move(hook); }
 
 // An access key belongs to the next control in tab order that can take the focus.
 void DialogForm::UpdateAccessKeys()

@@ -1,7 +1,9 @@
+#include "toolkit/qt/Colours.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/PictureImpl.h"
 #include "toolkit/SettingsStore.h"
+#include "toolkit/Unloading.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -20,16 +22,6 @@ std::set<MainForm*>& LiveForms()
     return forms;
 }
 
-// Twips to whole pixels, to the nearest with halves to the even neighbour.
-int Pixels(double twips)
-{
-    return int(std::nearbyint(twips / TwipsPerPixel));
-}
-
-QRgb ToQRgb(Colour c)
-{
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 }
 
 MainForm::MainForm() : impl_(std::make_unique<Impl>())
@@ -66,15 +58,7 @@ void MainForm::Show()
 
 void MainForm::Unload()
 {
-    if (!impl_->loaded || impl_->unloading) return;
-    impl_->unloading = true;
-    int16_t cancel = 0;
-    Form_Unload(cancel);
-    if (cancel) {
-        impl_->unloading = false;
-        return;
-    }
-    impl_->loaded = false;
+    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     FlushSettings();
     impl_->frame->hide();
     QCoreApplication::quit();   // unloading the main window ends the program
@@ -222,8 +206,7 @@ Colour MainForm::Point(int32_t x, int32_t y) const
     const QImage& img = impl_->Surface().surface;
     const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
     if (!img.valid(px, py)) return 0xFFFFFFFFu;
-    const QRgb c = img.pixel(px, py);
-    return RGB(qRed(c), qGreen(c), qBlue(c));
+    return FromQRgb(img.pixel(px, py));
 }
 
 HWND MainForm::hWnd() const { return impl_->frame->hwnd; }

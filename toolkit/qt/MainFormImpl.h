@@ -150,3 +150,10 @@ struct MainForm::Impl {
 };
 
 }
+
+namespace tk {
+// How the testing library reaches the window behind a form.
+struct TestAccess {
+    static MainForm::Impl* Impl(const MainForm& form) { return form.impl(); }
+};
+}

@@ -99,9 +99,8 @@ void GiveDesktopMenuKeys(QMenuBar* bar)
     new LatinAccessKeys(bar);
 }
 
-MenuItem::MenuItem(std::string caption, std::string shortcut, bool separator, std::function<void()> onClick)
-    : caption_(std::move(caption)), shortcut_(std::move(shortcut)), separator_(separator),
-      onClick_(std::move(onClick)), impl_(std::make_unique<Impl>())
+MenuItem::MenuItem(std::string caption, std::function<void()> onClick)
+    : caption_(std::move(caption)), onClick_(std::move(onClick)), impl_(std::make_unique<Impl>())
 {
 }
 
@@ -132,7 +131,7 @@ Menu::~Menu() = default;
 
 MenuItem& Menu::AddItem(const std::string& caption, std::function<void()> onClick, const std::string& shortcut)
 {
-    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(caption, shortcut, false, std::move(onClick))));
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(caption, std::move(onClick))));
     MenuItem* item = items_.back().get();
     QAction* action = impl_->menu->addAction(QString::fromStdString(caption));
     if (!shortcut.empty()) {
@@ -150,7 +149,7 @@ MenuItem& Menu::AddItem(const std::string& caption, std::function<void()> onClic
 
 MenuItem& Menu::AddSeparator()
 {
-    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem({}, {}, true, {})));
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem({}, {})));
     items_.back()->impl()->action = impl_->menu->addSeparator();
     return *items_.back();
 }

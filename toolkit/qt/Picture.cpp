@@ -110,11 +110,4 @@ Picture LoadResPicture(int id)
     return Picture(it->second);
 }
 
-uint32_t PixelOf(const Picture& picture, int x, int y)
-{
-    if (picture.IsNull() || !picture.impl()->Pixels().valid(x, y)) return 0xFFFFFFFFu;
-    const QRgb c = picture.impl()->Pixels().pixel(x, y);
-    return uint32_t(qRed(c)) | (uint32_t(qGreen(c)) << 8) | (uint32_t(qBlue(c)) << 16);
-}
-
 }

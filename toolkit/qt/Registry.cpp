@@ -1,6 +1,8 @@
 // The registry stand-in: one built-in value, the menu bar height, plus whatever tests lay out.
 #include "toolkit/Registry.h"
 
+#include "toolkit/qt/Hooks.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -129,6 +131,7 @@ void SetMenuHeightProvider(std::function<int32_t()> pixels)
     State().menuHeight = std::move(pixels);
 }
 
+namespace hooks {
 void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
                       const std::vector<uint8_t>& data)
 {
@@ -138,6 +141,7 @@ void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& n
 void RegistryClear()
 {
     State().values.clear();
+}
 }
 
 }

@@ -9,6 +9,8 @@
 // QSettings render the merged entries in its own format, and renames a synced copy over the file.
 #include "toolkit/SettingsStore.h"
 
+#include "toolkit/qt/Hooks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -238,11 +240,13 @@ void FlushSettings()
     }
 }
 
+namespace hooks {
 void ResetSettingsCache()
 {
     // What was saved and not yet flushed is written first, so nothing saved is lost here.
     FlushSettings();
     Cache().clear();
+}
 }
 
 }

@@ -1,6 +1,7 @@
 #include "toolkit/Sound.h"
 
 #include "toolkit/App.h"
+#include "toolkit/qt/Hooks.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,7 +9,7 @@
 #include <QLibrary>
 #include <QtEndian>
 
-namespace tk {
+namespace tk::hooks {
 std::vector<std::string>* SoundRequests = nullptr;
 }
 
@@ -92,8 +93,8 @@ int32_t sndPlaySoundA(const char* path, uint32_t flags)
 {
     (void)flags;   // always in the background: the game never waits for a sound
     if (!path) return 0;
-    if (tk::SoundRequests) {
-        tk::SoundRequests->push_back(path);
+    if (tk::hooks::SoundRequests) {
+        tk::hooks::SoundRequests->push_back(path);
         return 1;
     }
     const QFileInfo info(QString::fromUtf8(path));

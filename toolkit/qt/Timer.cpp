@@ -27,6 +27,5 @@ void Timer::SetEnabled(bool enabled)
 
 bool Timer::Enabled() const { return impl_->timer.isActive(); }
 void Timer::SetInterval(int milliseconds) { impl_->timer.setInterval(milliseconds); }
-int Timer::Interval() const { return impl_->timer.interval(); }
 
 }

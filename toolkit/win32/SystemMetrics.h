@@ -1,6 +1,6 @@
 #pragma once
-// The classic system metrics and colours our windows are drawn with. Tests and settings may
-// change them; windows use the new values at their next paint.
+// The classic system metrics and colours our windows are drawn with. Tests may change them
+// (toolkit/Testing.h); windows use the new values at their next paint.
 #include "toolkit/win32/Win32.h"
 
 using COLORREF = uint32_t;   // 0x00BBGGRR
@@ -14,9 +14,3 @@ constexpr int COLOR_ACTIVECAPTION = 2, COLOR_INACTIVECAPTION = 3, COLOR_CAPTIONT
 
 int GetSystemMetrics(int index);
 COLORREF GetSysColor(int index);
-
-namespace tk {
-void SetSystemMetric(int index, int value);
-void SetSysColor(int index, COLORREF colour);
-void ResetSystemMetricsAndColours();
-}

@@ -41,10 +41,3 @@ static_assert(offsetof(NONCLIENTMETRICSA, lfMessageFont) == 280);
 
 // SPI_GETNONCLIENTMETRICS fills a record whose cbSize is 340; other requests fail.
 BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni);
-
-namespace tk {
-// What SPI_GETNONCLIENTMETRICS reports (tests give it other fonts, or a caption height of 0).
-NONCLIENTMETRICSA NonClientMetrics();
-void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics);
-void ResetNonClientMetrics();
-}

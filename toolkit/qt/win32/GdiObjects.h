@@ -1,5 +1,6 @@
 #pragma once
 // Inside the toolkit: the table behind the drawing handles.
+#include "toolkit/qt/Colours.h"
 #include "toolkit/win32/Gdi.h"
 
 #include <QFont>
@@ -32,10 +33,7 @@ const Picture* IconOf(HICON icon);
 // The font our windows draw their own text in; a default object, never destroyed.
 HFONT WindowFont();
 
-inline QColor ToQColor(COLORREF c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+using tk::ToQColor;
 
 // A rectangle given by its edges as a QRect, empty when inverted; far-out edges are pulled in
 // so that no width overflows.

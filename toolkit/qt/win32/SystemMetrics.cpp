@@ -1,11 +1,12 @@
 #include "toolkit/win32/SystemMetrics.h"
 
+#include "toolkit/qt/Hooks.h"
+
 #include <map>
 
 namespace {
 const std::map<int, int> kClassicMetrics = {
-    {SM_CYCAPTION, 19}, {SM_CXFIXEDFRAME, 3}, {SM_CYFIXEDFRAME, 3}, {SM_CXSIZE, 18}, {SM_CYSIZE, 18},
-    {SM_CXFRAME, 4},    {SM_CYFRAME, 4},      {SM_CYMENU, 19},
+    {SM_CYCAPTION, 19}, {SM_CXFIXEDFRAME, 3}, {SM_CXSIZE, 18}, {SM_CYSIZE, 18}, {SM_CXFRAME, 4},
 };
 const std::map<int, COLORREF> kClassicColours = {
     {COLOR_ACTIVECAPTION, 0x00800000},   {COLOR_INACTIVECAPTION, 0x00808080},
@@ -31,7 +32,7 @@ COLORREF GetSysColor(int index)
     return it == colours.end() ? 0 : it->second;
 }
 
-namespace tk {
+namespace tk::hooks {
 void SetSystemMetric(int index, int value) { metrics[index] = value; }
 void SetSysColor(int index, COLORREF colour) { colours[index] = colour; }
 void ResetSystemMetricsAndColours()

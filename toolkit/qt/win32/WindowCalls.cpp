@@ -1,6 +1,7 @@
 // The window's rectangle and text, and the non-client metrics record.
 #include "toolkit/win32/WindowCalls.h"
 
+#include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/win32/WindowHost.h"
 
 #include <QFont>
@@ -79,12 +80,12 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni)
     if (action != SPI_GETNONCLIENTMETRICS || !data) return 0;
     auto* out = static_cast<NONCLIENTMETRICSA*>(data);
     if (out->cbSize != sizeof(NONCLIENTMETRICSA)) return 0;
-    *out = tk::NonClientMetrics();
+    *out = tk::hooks::NonClientMetrics();
     out->cbSize = sizeof(NONCLIENTMETRICSA);
     return 1;
 }
 
-namespace tk {
+namespace tk::hooks {
 NONCLIENTMETRICSA NonClientMetrics()
 {
     NONCLIENTMETRICSA m = reported;

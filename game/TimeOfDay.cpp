@@ -1,0 +1,20 @@
+#include "game/TimeOfDay.h"
+
+#include <chrono>
+#include <ctime>
+
+double SecondsSinceMidnight()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    const double whole = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    const auto fraction = duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000;
+    return whole + double(fraction) / 1e6;
+}

@@ -1,0 +1,320 @@
+// The rules of play on boards laid out as strings, with no window anywhere.
+#include "game/Board.h"
+#include "game/RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+using S = CellState;
+using F = CellFrame;
+
+// A wall of mines cuts the board in two: a small area top left and a large one around it.
+const std::vector<std::string> kWalled = {
+    "....*...", "....*...", "....*...", "*****...", "........", "........", "........", "........",
+};
+const std::vector<std::string> kOneMine = {
+    "*.......", "........", "........", "........", "........", "........", "........", "........",
+};
+
+// A mouse click, or a key standing in for it: press and release over one cell, then the
+// opening the release asks for.
+BoardChange Click(Board& b, int16_t row, int16_t col)
+{
+    b.LeftDown(Spot::Cell(row, col));
+    BoardChange up = b.LeftUp(Spot::Cell(row, col));
+    if (up.open.OnBoard()) return b.Open(up.open.row, up.open.col);
+    return up;
+}
+
+std::set<std::pair<int, int>> Cells(const BoardChange& c)
+{
+    std::set<std::pair<int, int>> cells;
+    for (auto cell : c.cells) cells.insert({cell.row, cell.col});
+    return cells;
+}
+
+// The board as a picture: 'o' opened, '.' covered, 'F' flag, '?' question mark.
+std::vector<std::string> Picture(const Board& b)
+{
+    std::vector<std::string> rows;
+    for (int r = 1; r <= b.Rows(); ++r) {
+        std::string row;
+        for (int c = 1; c <= b.Cols(); ++c)
+            row += "o.F?"[b.State(r, c) == S::Opened ? 0 : b.State(r, c) == S::Covered ? 1 : b.State(r, c) == S::Flagged ? 2 : 3];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(BoardTest, LayCountsNeighboursAndStartsAFreshGame)
+{
+    Board b;
+    b.Lay({"*..", "...", "..*"});
+    EXPECT_EQ(b.Rows(), 3);
+    EXPECT_EQ(b.Cols(), 3);
+    EXPECT_EQ(b.Mines(), 2);
+    EXPECT_EQ(b.MinesLeft(), 2);
+    EXPECT_EQ(b.CellsLeft(), 9);
+    const int16_t want[3][3] = {{-1, 1, 0}, {1, 2, 1}, {0, 1, -1}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(b.Value(r, c), want[r - 1][c - 1]) << r << "," << c;
+            EXPECT_EQ(b.State(r, c), S::Covered);
+            EXPECT_EQ(b.Look(r, c), F::Covered);
+        }
+    EXPECT_EQ(b.Face(), FaceFrame::Normal);
+    EXPECT_EQ(b.Result(), Outcome::Playing);
+    EXPECT_FALSE(b.ClockRunning());
+}
+
+class FixedRandom : public RandomSource {
+public:
+    explicit FixedRandom(double r) : r_(r) {}
+    void Reseed(double seconds) override { seeds.push_back(seconds); }
+    double Next() override { return r_; }
+    std::vector<double> seeds;
+private:
+    double r_;
+};
+
+TEST(BoardTest, DealReseedsOnceAndTakesCandidatesInSwapRemoveOrder)
+{
+    Board b;
+    FixedRandom first(0.0);
+    b.Deal(8, 8, 10, first, 45296.789);
+    EXPECT_EQ(first.seeds, std::vector<double>{45296.789});
+    std::set<std::pair<int, int>> mines;
+    for (int r = 0; r <= 9; ++r)
+        for (int c = 0; c <= 9; ++c)
+            if (b.Value(r, c) == -1) mines.insert({r, c});
+    EXPECT_EQ(mines, (std::set<std::pair<int, int>>{{1, 1}, {8, 8}, {8, 7}, {8, 6}, {8, 5}, {8, 4}, {8, 3}, {8, 2}, {8, 1}, {7, 8}}));
+    EXPECT_EQ(b.Value(7, 1), 2);
+
+    // the same time of day deals the same board
+    auto random = MakeTimeOfDayRandom();
+    Board again, once;
+    once.Deal(16, 30, 99, *random, 1234.5);
+    again.Deal(16, 30, 99, *random, 1234.5);
+    int count = 0;
+    for (int r = 1; r <= 16; ++r)
+        for (int c = 1; c <= 30; ++c) {
+            EXPECT_EQ(once.Value(r, c), again.Value(r, c));
+            count += once.Value(r, c) == -1;
+        }
+    EXPECT_EQ(count, 99);
+}
+
+TEST(BoardTest, MarksCycleAndNeverOutnumberTheMines)
+{
+    Board b;
+    b.Lay({"*..", "...", "..*"});
+    struct Step { S state; F look; int16_t left; bool counter; };
+    for (Step s : {Step{S::Flagged, F::Flag, 1, true}, Step{S::Question, F::Question, 2, true}, Step{S::Covered, F::Covered, 2, false}}) {
+        const BoardChange& c = b.Mark(Spot::Cell(2, 2));
+        EXPECT_EQ(Cells(c), (std::set<std::pair<int, int>>{{2, 2}}));
+        EXPECT_EQ(c.mineCounter, s.counter);
+        EXPECT_FALSE(c.face) << "marking leaves the face alone";
+        EXPECT_EQ(b.State(2, 2), s.state);
+        EXPECT_EQ(b.Look(2, 2), s.look);
+        EXPECT_EQ(b.MinesLeft(), s.left);
+    }
+    b.Mark(Spot::Cell(1, 2));
+    b.Mark(Spot::Cell(1, 3));
+    ASSERT_EQ(b.MinesLeft(), 0);
+    EXPECT_TRUE(b.Mark(Spot::Cell(2, 1)).cells.empty()) << "no flag beyond the mine count";
+    EXPECT_EQ(b.State(2, 1), S::Covered);
+    b.Mark(Spot::Cell(1, 3));   // a flag still turns into a question mark
+    EXPECT_EQ(b.State(1, 3), S::Question);
+    EXPECT_EQ(b.MinesLeft(), 1);
+    EXPECT_TRUE(b.Mark(Spot{}).cells.empty()) << "off the board";
+}
+
+TEST(BoardTest, FloodOpensTheAreaAndItsRimButNoMarksAndDingsOnce)
+{
+    Board b;
+    b.Lay(kWalled);
+    b.Mark(Spot::Cell(2, 2));
+    b.Mark(Spot::Cell(1, 3)), b.Mark(Spot::Cell(1, 3));
+    const BoardChange c = Click(b, 1, 1);
+    EXPECT_EQ(c.sound, Sound::Ding);
+    EXPECT_EQ(Picture(b), (std::vector<std::string>{"oo?o....", "oFoo....", "oooo....", "........", "........", "........", "........", "........"}));
+    EXPECT_EQ(Cells(c).size(), 10u);
+    EXPECT_EQ(c.cells.size(), 10u) << "every opened cell reported once";
+    EXPECT_EQ(b.CellsLeft(), 64 - 10);
+    EXPECT_EQ(b.Look(1, 4), OpenedFrame(2));
+    EXPECT_EQ(b.Look(1, 1), F::Opened0);
+
+    // the flag taken off is opened by the next flood, started on the other side of the wall
+    b.Mark(Spot::Cell(2, 2)), b.Mark(Spot::Cell(2, 2));
+    Click(b, 8, 8);
+    EXPECT_EQ(Picture(b), (std::vector<std::string>{"oo?o.ooo", "oooo.ooo", "oooo.ooo", ".....ooo", "oooooooo", "oooooooo", "oooooooo", "oooooooo"}));
+    EXPECT_EQ(b.Result(), Outcome::Playing) << "the question mark still hides a safe cell";
+}
+
+TEST(BoardTest, WinByTheLastNumberedCellOrInTheMiddleOfAFloodFlagsTheRest)
+{
+    for (bool byNumber : {true, false}) {
+        Board b;
+        b.Lay(kOneMine);
+        if (byNumber) {
+            b.Mark(Spot::Cell(2, 2));
+            Click(b, 8, 8);
+            ASSERT_EQ(b.CellsLeft(), 2);
+            b.Mark(Spot::Cell(2, 2)), b.Mark(Spot::Cell(2, 2));
+        } else {
+            b.Mark(Spot::Cell(1, 1)), b.Mark(Spot::Cell(1, 1));   // a question mark on the mine
+        }
+        const BoardChange c = Click(b, byNumber ? 2 : 5, byNumber ? 2 : 5);
+        EXPECT_EQ(c.ended, Outcome::Won);
+        EXPECT_EQ(b.Result(), Outcome::Won);
+        EXPECT_EQ(b.State(1, 1), S::Flagged);
+        EXPECT_EQ(b.Look(1, 1), F::Flag);
+        EXPECT_TRUE(Cells(c).count({1, 1}));
+        EXPECT_EQ(b.MinesLeft(), 0);
+        EXPECT_TRUE(c.mineCounter);
+        EXPECT_EQ(b.Face(), FaceFrame::Won);
+        EXPECT_FALSE(b.ClockRunning());
+        EXPECT_EQ(b.CellsLeft(), 1);
+    }
+}
+
+TEST(BoardTest, MineAsFirstClickRevealsInTheLooksOnly)
+{
+    Board b;
+    b.Lay({"*.*.", "....", "..*.", "*..."});
+    b.Mark(Spot::Cell(1, 3));                              // a right flag
+    b.Mark(Spot::Cell(2, 2));                              // a wrong flag
+    b.Mark(Spot::Cell(2, 4)), b.Mark(Spot::Cell(2, 4));    // a question mark on a safe cell
+    b.Mark(Spot::Cell(4, 1)), b.Mark(Spot::Cell(4, 1));    // a question mark on a mine
+    b.LeftDown(Spot::Cell(1, 1));
+    const BoardChange up = b.LeftUp(Spot::Cell(1, 1));
+    EXPECT_TRUE(up.clock);
+    EXPECT_EQ(b.Seconds(), 1);
+    const BoardChange c = b.Open(1, 1);
+    EXPECT_EQ(c.sound, Sound::Explode);
+    EXPECT_EQ(c.ended, Outcome::Lost);
+    EXPECT_EQ(Cells(c), (std::set<std::pair<int, int>>{{1, 1}, {3, 3}, {4, 1}, {2, 2}}));
+    struct Case { int r, c; F look; };
+    for (Case k : {Case{1, 1, F::MineLost}, Case{3, 3, F::Mine}, Case{4, 1, F::Mine}, Case{1, 3, F::Flag},
+                   Case{2, 2, F::WrongFlag}, Case{2, 4, F::Question}, Case{1, 2, F::Covered}})
+        EXPECT_EQ(b.Look(k.r, k.c), k.look) << k.r << "," << k.c;
+    EXPECT_EQ(b.State(1, 1), S::Covered);
+    EXPECT_EQ(b.CellsLeft(), 16);
+    EXPECT_EQ(b.Face(), FaceFrame::Lost);
+    EXPECT_FALSE(b.ClockRunning());
+    EXPECT_EQ(b.Seconds(), 1);
+
+    // nothing on the board reacts any more
+    EXPECT_TRUE(Click(b, 2, 3).cells.empty());
+    EXPECT_TRUE(b.Mark(Spot::Cell(2, 3)).cells.empty());
+    EXPECT_TRUE(b.Open(2, 3).cells.empty());
+    EXPECT_EQ(b.State(2, 3), S::Covered);
+    EXPECT_EQ(b.Face(), FaceFrame::Lost);
+}
+
+TEST(BoardTest, ClockStartsAtTheFirstReleaseOnTheBoardAndStopsAt999)
+{
+    Board b;
+    b.Lay(kWalled);
+    b.LeftDown(Spot{});
+    EXPECT_FALSE(b.LeftUp(Spot{}).clock) << "a release off the board starts no clock";
+    b.Mark(Spot::Cell(5, 5));
+    Click(b, 5, 5);   // over a flag: the clock starts, nothing opens
+    EXPECT_TRUE(b.ClockRunning());
+    EXPECT_EQ(b.Seconds(), 1);
+    EXPECT_EQ(b.State(5, 5), S::Flagged);
+    Click(b, 5, 5);
+    EXPECT_EQ(b.Seconds(), 1) << "a running clock gets no extra second";
+    while (b.Seconds() < 998) ASSERT_TRUE(b.Tick().clock);
+    EXPECT_TRUE(b.Tick().clock);
+    EXPECT_EQ(b.Seconds(), 999);
+    EXPECT_FALSE(b.Tick().clock);
+    EXPECT_EQ(b.Seconds(), 999);
+    EXPECT_TRUE(b.ClockRunning());
+}
+
+TEST(BoardTest, PressedLookFollowsTheHeldPressOverCoveredCellsOnly)
+{
+    Board b;
+    b.Lay(kWalled);
+    b.Mark(Spot::Cell(6, 7));
+    BoardChange c = b.LeftDown(Spot::Cell(6, 5));
+    EXPECT_EQ(b.Face(), FaceFrame::Surprised);
+    EXPECT_EQ(b.Look(6, 5), F::Pressed);
+    EXPECT_EQ(std::pair(b.PressedRow(), b.PressedCol()), std::pair(int16_t(6), int16_t(5)));
+    c = b.LeftMove(Spot::Cell(6, 6));
+    EXPECT_EQ(Cells(c), (std::set<std::pair<int, int>>{{6, 5}, {6, 6}}));
+    EXPECT_EQ(b.Look(6, 5), F::Covered);
+    EXPECT_EQ(b.Look(6, 6), F::Pressed);
+    c = b.LeftMove(Spot::Cell(6, 7));   // onto the flag
+    EXPECT_EQ(b.Look(6, 7), F::Flag);
+    EXPECT_EQ(b.Look(6, 6), F::Covered);
+    EXPECT_EQ(std::pair(b.PressedRow(), b.PressedCol()), std::pair(int16_t(6), int16_t(6)));
+
+    // a mark put on the pressed cell ends its pressed look for good
+    b.LeftMove(Spot::Cell(6, 5));
+    b.Mark(Spot::Cell(6, 5));
+    EXPECT_EQ(b.Look(6, 5), F::Flag);
+    b.Mark(Spot::Cell(6, 5)), b.Mark(Spot::Cell(6, 5));
+    EXPECT_EQ(b.Look(6, 5), F::Covered);
+
+    c = b.LeftUp(Spot::Cell(6, 7));
+    EXPECT_EQ(b.PressedRow(), 0);
+    EXPECT_TRUE(c.cells.empty()) << "the release forgets the pressed cell without a redraw";
+    EXPECT_FALSE(c.open.OnBoard()) << "released on a flag";
+    EXPECT_EQ(b.Face(), FaceFrame::Normal);
+}
+
+TEST(BoardTest, FaceReleaseAsksForANewGameAndOtherwiseBringsTheFaceBack)
+{
+    Board b;
+    b.Lay(kOneMine);
+    Click(b, 1, 1);
+    ASSERT_EQ(b.Result(), Outcome::Lost);
+    b.LeftDown(Spot::Face());
+    EXPECT_EQ(b.Face(), FaceFrame::Pressed);
+    EXPECT_EQ(b.FaceBeforePress(), FaceFrame::Lost);
+    b.LeftMove(Spot::Cell(4, 4));
+    EXPECT_EQ(b.Face(), FaceFrame::Lost);
+    EXPECT_EQ(b.Look(4, 4), F::Covered) << "no pressed look after the end";
+    EXPECT_FALSE(b.LeftUp(Spot::Cell(4, 4)).newGame);
+    EXPECT_EQ(b.Face(), FaceFrame::Lost) << "released elsewhere: the end-of-game face is back";
+    b.LeftDown(Spot::Face());
+    b.LeftMove(Spot::Cell(4, 4));
+    b.LeftMove(Spot::Face());
+    EXPECT_EQ(b.Face(), FaceFrame::Pressed);
+    EXPECT_TRUE(b.LeftUp(Spot::Face()).newGame);
+
+    b.Lay(kOneMine);
+    b.LeftDown(Spot::Cell(3, 3));
+    b.LeftMove(Spot::Face());
+    EXPECT_EQ(b.Face(), FaceFrame::Surprised);
+    const BoardChange c = b.LeftUp(Spot::Face());
+    EXPECT_FALSE(c.newGame) << "a press that began off the face starts nothing";
+    EXPECT_EQ(b.Face(), FaceFrame::Normal);
+}
+
+// Keyboard play presses and releases through the same record as the mouse: whichever comes
+// second finds the cell open and plays no second ding.
+TEST(BoardTest, AKeyAndAMouseOnTheSameCellOpenItOnce)
+{
+    Board b;
+    b.Lay(kWalled);
+    b.LeftDown(Spot::Cell(5, 2));   // the key
+    b.LeftDown(Spot::Cell(5, 2));   // the mouse
+    const BoardChange first = b.LeftUp(Spot::Cell(5, 2));
+    const BoardChange second = b.LeftUp(Spot::Cell(5, 2));
+    ASSERT_TRUE(first.open.OnBoard());
+    ASSERT_TRUE(second.open.OnBoard()) << "the cell is still covered when the second release comes";
+    EXPECT_EQ(b.Open(first.open.row, first.open.col).sound, Sound::Ding);
+    const BoardChange again = b.Open(second.open.row, second.open.col);
+    EXPECT_EQ(again.sound, Sound::None);
+    EXPECT_TRUE(again.cells.empty());
+    EXPECT_EQ(b.CellsLeft(), 63);
+}
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Controls for tests and benchmarks, built into them alone (library zoldan_toolkit_testing):
+// the game never includes this header, and no header outside toolkit/ does.
+#include "toolkit/Picture.h"
+#include "toolkit/Registry.h"
+#include "toolkit/win32/SystemMetrics.h"
+#include "toolkit/win32/WindowCalls.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+class DialogForm;
+
+// While this points at a list, every sound asked for is appended to it and nothing is played,
+// so that suites run quietly and can see which sounds a click asked for.
+void RecordSounds(std::vector<std::string>* requests);
+
+// Called with every dialog once it is on the screen and its own events run.
+void SetDialogShownHook(std::function<void(DialogForm&)> hook);
+
+// The registry stand-in: put a value (raw bytes, as stored) or forget every value put.
+void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
+                      const std::vector<uint8_t>& data);
+void RegistryClear();
+
+// Other system metrics and colours; windows use them at their next paint.
+void SetSystemMetric(int index, int value);
+void SetSysColor(int index, COLORREF colour);
+void ResetSystemMetricsAndColours();
+
+// What SPI_GETNONCLIENTMETRICS reports (other fonts, or a caption height of 0).
+NONCLIENTMETRICSA NonClientMetrics();
+void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics);
+void ResetNonClientMetrics();
+
+// Forgets every cached store, so the next GetSetting reads the file again.
+void ResetSettingsCache();
+
+// The colour of one pixel of a picture, 0x00BBGGRR, to compare drawings with.
+uint32_t PixelOf(const Picture& picture, int x, int y);
+
+}
