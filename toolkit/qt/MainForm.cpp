@@ -1,3 +1,4 @@
+#include "toolkit/qt/Colours.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/PictureImpl.h"
@@ -5,8 +6,10 @@
 #include "toolkit/Unloading.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <set>
 
@@ -53,6 +56,7 @@ void MainForm::Load()
 void MainForm::Show()
 {
     Load();
+    WatchFirstFrame(*impl_->frame);
     impl_->frame->show();
 }
 
@@ -94,7 +98,7 @@ const Picture& MainForm::Icon() const { return impl_->icon; }
 void MainForm::SetPicture(const Picture& background)
 {
     impl_->background = background;
-    impl_->frame->client->background = background.IsNull() ? QImage() : background.impl()->image;
+    impl_->frame->client->background = background;
 }
 
 Menu& MainForm::AddMenu(const std::string& caption)
@@ -104,58 +108,61 @@ Menu& MainForm::AddMenu(const std::string& caption)
     menu.impl()->menu->setParent(impl_->frame->menuBar, menu.impl()->menu->windowFlags());
     menu.impl()->menu->setPalette(ClassicPalette());
     impl_->frame->menuBar->addMenu(menu.impl()->menu);
-    impl_->frame->Relayout();
+    impl_->frame->MenusChanged();
     return menu;
 }
 
 void MainForm::SetWidth(double twips)
 {
     impl_->frame->setFixedWidth(std::max(1, Pixels(twips)));
-    impl_->frame->SyncSize();
+    impl_->frame->SizeChanged();
 }
 
 void MainForm::SetHeight(double twips)
 {
     impl_->frame->setFixedHeight(std::max(1, Pixels(twips)));
-    impl_->frame->SyncSize();
+    impl_->frame->SizeChanged();
 }
 int32_t MainForm::Width() const { return impl_->frame->width() * TwipsPerPixel; }
 int32_t MainForm::Height() const { return impl_->frame->height() * TwipsPerPixel; }
 void MainForm::Move(double left, double top) { impl_->frame->Place(QPoint(Pixels(left), Pixels(top))); }
 int32_t MainForm::Left() const { return impl_->frame->x() * TwipsPerPixel; }
 int32_t MainForm::Top() const { return impl_->frame->y() * TwipsPerPixel; }
-int32_t MainForm::ScaleWidth() const { return impl_->frame->client->width() * TwipsPerPixel; }
-int32_t MainForm::ScaleHeight() const { return impl_->frame->client->height() * TwipsPerPixel; }
+int32_t MainForm::ScaleWidth() const { return impl_->Surface().width() * TwipsPerPixel; }
+int32_t MainForm::ScaleHeight() const { return impl_->Surface().height() * TwipsPerPixel; }
 
 void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     s->Dirty(ToQRect(SurfaceLine(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
 void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     s->Dirty(ToQRect(SurfaceBox(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
 void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
 {
     if (picture.IsNull()) return;
-    SurfaceWidget* s = impl_->frame->client;
-    s->Dirty(ToQRect(SurfacePicture(PixelsOf(s->surface), PixelsOf(picture.impl()->image), x, y, sourceY, sourceHeight)));
+    SurfaceWidget* s = &impl_->Surface();
+    // Decoded only as far as the rows asked for.
+    const int sourceRows = sourceY / TwipsPerPixel + sourceHeight / TwipsPerPixel;
+    const QImage& from = picture.impl()->Pixels(QSize(picture.impl()->Size().width(), sourceRows));
+    s->Dirty(ToQRect(SurfacePicture(PixelsOf(s->surface), PixelsOf(from), x, y, sourceY, sourceHeight)));
 }
 
 void MainForm::Cls()
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     s->PaintBackground(s->surface);
     s->Dirty(s->surface.rect());
 }
 
 Colour MainForm::Point(int32_t x, int32_t y) const
 {
-    return SurfacePoint(PixelsOf(std::as_const(impl_->frame->client->surface)), x, y);
+    return SurfacePoint(PixelsOf(std::as_const(impl_->Surface().surface)), x, y);
 }
 
 HWND MainForm::hWnd() const { return impl_->frame->hwnd; }

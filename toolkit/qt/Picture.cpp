@@ -4,6 +4,7 @@
 
 #include <QResource>
 #include <map>
+#include <optional>
 
 // The pictures are compiled into the program; referring to them keeps the linker from
 // dropping them out of the static toolkit library.
@@ -24,26 +25,41 @@ Picture::Picture(const Picture&) = default;
 Picture& Picture::operator=(const Picture&) = default;
 Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
-bool Picture::IsNull() const { return !impl_ || impl_->image.isNull(); }
-int32_t Picture::Width() const { return IsNull() ? 0 : impl_->image.width() * 15; }
-int32_t Picture::Height() const { return IsNull() ? 0 : impl_->image.height() * 15; }
+bool Picture::IsNull() const { return !impl_ || impl_->Size().isEmpty(); }
+int32_t Picture::Width() const { return IsNull() ? 0 : impl_->Size().width() * 15; }
+int32_t Picture::Height() const { return IsNull() ? 0 : impl_->Size().height() * 15; }
+
+QImage StoredBitmap::Decode(QSize part) const
+{
+    part = part.boundedTo(size);
+    QImage image(part, QImage::Format_RGB32);
+    UnpackBitmap(Bitmap24{size.width(), size.height(), pixels, size_t(stride)}, PixelsOf(image));   // clipped to part
+    return image;
+}
 
 namespace {
 // Our pictures are the 24-bit, bottom-up bitmaps our own generator writes. Reading them here
 // keeps the general image reader, and the format plug-ins it loads, out of the start-up.
-QImage Load(const char* name)
+std::optional<StoredBitmap> Find(const char* name)
 {
     QResource resource(QString(":/res/") + name);
+    StoredBitmap b;
     // Stored uncompressed, so the pixels are read straight from the program's image.
-    const QByteArray unpacked =
-        resource.compressionAlgorithm() == QResource::NoCompression ? QByteArray() : resource.uncompressedData();
-    const uchar* data = unpacked.isEmpty() ? resource.data() : reinterpret_cast<const uchar*>(unpacked.constData());
-    const qint64 size = unpacked.isEmpty() ? resource.size() : unpacked.size();
+    if (resource.compressionAlgorithm() != QResource::NoCompression) b.unpacked = resource.uncompressedData();
+    const uchar* data = b.unpacked.isEmpty() ? resource.data() : reinterpret_cast<const uchar*>(b.unpacked.constData());
+    const qint64 size = b.unpacked.isEmpty() ? resource.size() : b.unpacked.size();
     const std::optional<Bitmap24> bitmap = ReadBmpFile(data, size_t(std::max<qint64>(size, 0)));
-    if (!bitmap) return {};
-    QImage image(bitmap->width, bitmap->height, QImage::Format_RGB32);
-    UnpackBitmap(*bitmap, PixelsOf(image));
-    return image;
+    if (!bitmap) return std::nullopt;
+    b.pixels = bitmap->bottomRow;
+    b.size = QSize(bitmap->width, bitmap->height);
+    b.stride = qint64(bitmap->stride);
+    return b;
+}
+
+QImage Load(const char* name)
+{
+    const std::optional<StoredBitmap> b = Find(name);
+    return b ? b->Decode(b->size) : QImage();
 }
 
 // The window manager wants transparency; the mask marks it the way the icon's own format does.
@@ -64,7 +80,7 @@ std::shared_ptr<const Picture::Impl> Make(int id)
     case ResCellStrip: impl->image = Load("cells.bmp"); break;
     case ResDigitStrip: impl->image = Load("digits.bmp"); break;
     case ResFaceStrip: impl->image = Load("faces.bmp"); break;
-    case ResBackground: impl->image = Load("background.bmp"); break;
+    case ResBackground: impl->stored = Find("background.bmp"); break;   // decoded as far as shown
     case ResLogo: impl->image = Load("logo.bmp"); break;
     case ResIcon: {
         impl->image = Load("icon32.bmp");

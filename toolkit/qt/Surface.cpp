@@ -1,6 +1,7 @@
 // The client area: it shows the retained drawing surface and hands mouse events to the form
 // in twips, with the button values the form's handlers expect.
 #include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/qt/PictureImpl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,17 +16,9 @@ SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent),
 
 void SurfaceWidget::PaintBackground(QImage& image) const
 {
-    SurfaceBackground(PixelsOf(image), PixelsOf(background));
-}
-
-void SurfaceWidget::ResizeSurface(const QSize& size)
-{
-    if (surface.size() == size) return;
-    QImage grown(size, QImage::Format_RGB32);
-    PaintBackground(grown);
-    SurfaceCopy(PixelsOf(grown), PixelsOf(std::as_const(surface)));   // what was drawn survives a change of size
-    surface = std::move(grown);
-    update();
+    // The picture decoded only as far as the surface reaches.
+    static const QImage none;
+    SurfaceBackground(PixelsOf(image), PixelsOf(background.IsNull() ? none : background.impl()->Pixels(image.size())));
 }
 
 namespace {
