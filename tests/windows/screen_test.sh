@@ -258,7 +258,8 @@ congratulated() {   # games played
   fi
 }
 for game_no in $(seq 30); do
-  [ $lost -ge 1 ] && [ $won -ge 1 ] && break
+  # Until it has lost, won, and heard a safe guess apart from the run's first sound.
+  [ $lost -ge 1 ] && [ $won -ge 1 ] && [ -s "$work/safe-guesses" ] && break
   for _ in $(seq 80); do
     shot play
     screen board "$work/play.ppm" $bx $by 8 8 "$cells" >"$work/board"
