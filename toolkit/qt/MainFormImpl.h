@@ -4,6 +4,8 @@
 #include "toolkit/qt/win32/WindowHost.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
@@ -42,6 +44,7 @@ public:
     void ResizeSurface(const QSize& size);
     void PaintBackground(QImage& image) const;   // what Cls brings back
     void Dirty(const QRect& pixels);
+    void SetFocusFrame(const QRect& pixels);   // empty: none
 protected:
     void paintEvent(QPaintEvent*) override;
     void FlushDirty();
@@ -50,7 +53,9 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 private:
+    void PaintFocusFrame(QPainter& painter, const QRect& exposed) const;
     MainForm& form_;
+    QRect focusFrame_;
     std::vector<QRect> dirty_;   // what changed since the last flush, in few rectangles
 };
 
@@ -88,6 +93,8 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
 private:
     MainForm& form_;
     CaptionButton pressed_ = CaptionButton::None;
