@@ -4,6 +4,8 @@
 #include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <utility>
 
 namespace tk {
 
@@ -63,7 +65,8 @@ Key BoardKey(const QKeyEvent& e, const QMenuBar* menuBar)
 {
     if (e.type() == QEvent::KeyPress && (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return Key::None;
-    if (QApplication::activePopupWidget() || (menuBar && menuBar->hasFocus())) return Key::None;
+    // The bar keeps the focus after the keyboard has left it; a title still lit means it has not.
+    if (QApplication::activePopupWidget() || (menuBar && menuBar->activeAction())) return Key::None;
     return PhysicalKey(e);
 }
 
@@ -73,6 +76,49 @@ int16_t KeyShift(const QKeyEvent& e)
 }
 }
 
+// An X server repeats a held key as a release and a press with one time stamp, and Qt does
+// not always see the pair: a release waits a moment for such a press before it counts.
+class KeyRepeats : public QObject {
+public:
+    KeyRepeats(QObject* parent, MainForm& form) : QObject(parent), form_(form)
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(30);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Flush(); });
+    }
+    void Press(Key key, int16_t shift, bool repeated, quint64 time)
+    {
+        if (timer_.isActive() && key == pending_ && time == pendingTime_) {
+            timer_.stop();
+            pending_ = Key::None;
+            repeated = true;
+        } else {
+            Flush();
+        }
+        form_.Form_KeyDown(key, shift, repeated);
+    }
+    void Release(Key key, int16_t shift, quint64 time)
+    {
+        Flush();
+        pending_ = key;
+        pendingShift_ = shift;
+        pendingTime_ = time;
+        timer_.start();
+    }
+private:
+    void Flush()
+    {
+        timer_.stop();
+        const Key key = std::exchange(pending_, Key::None);
+        if (key != Key::None) form_.Form_KeyUp(key, pendingShift_);
+    }
+    MainForm& form_;
+    QTimer timer_;
+    Key pending_ = Key::None;
+    int16_t pendingShift_ = 0;
+    quint64 pendingTime_ = 0;
+};
+
 void FrameWidget::keyPressEvent(QKeyEvent* e)
 {
     const Key key = BoardKey(*e, menuBar);
@@ -80,7 +126,8 @@ void FrameWidget::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
-    form_.Form_KeyDown(key, KeyShift(*e), e->isAutoRepeat());
+    if (!keyRepeats_) keyRepeats_ = new KeyRepeats(this, form_);
+    keyRepeats_->Press(key, KeyShift(*e), e->isAutoRepeat(), e->timestamp());
 }
 
 void FrameWidget::keyReleaseEvent(QKeyEvent* e)
@@ -91,7 +138,9 @@ void FrameWidget::keyReleaseEvent(QKeyEvent* e)
         return;
     }
     // A held key repeats as presses; its one release is the real one.
-    if (!e->isAutoRepeat()) form_.Form_KeyUp(key, KeyShift(*e));
+    if (e->isAutoRepeat()) return;
+    if (!keyRepeats_) keyRepeats_ = new KeyRepeats(this, form_);
+    keyRepeats_->Release(key, KeyShift(*e), e->timestamp());
 }
 
 }

@@ -59,6 +59,8 @@ private:
     std::vector<QRect> dirty_;   // what changed since the last flush, in few rectangles
 };
 
+class KeyRepeats;
+
 class FrameWidget : public QWidget, public win32::WindowHost {
 public:
     explicit FrameWidget(MainForm& form);
@@ -106,6 +108,7 @@ private:
     QPoint pressedAt_;       // screen position of the press
     QPoint dragOffset_;      // of the pointer from the window's corner
     bool shownOnce_ = false;
+    KeyRepeats* keyRepeats_ = nullptr;   // a child, made at the first board key
     CaptionButton ButtonAt(const QPoint& p) const;
     void EndDrag();
     bool StartSystemMove();
