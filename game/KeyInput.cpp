@@ -59,6 +59,12 @@ void frmGame::Form_KeyUp(tk::Key key, int16_t Shift)
     LeftRelease(Spot::Cell(cursor_.Row(), cursor_.Col()));
 }
 
+// The key that held a press went up where this window cannot hear it.
+void frmGame::Form_KeysLost()
+{
+    if (keyPress_ != tk::Key::None) CancelKeyPress();
+}
+
 void frmGame::CancelKeyPress()
 {
     keyPress_ = tk::Key::None;

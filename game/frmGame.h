@@ -52,6 +52,7 @@ public:
     // button and M or Shift+Space for the right one.
     void Form_KeyDown(tk::Key key, int16_t Shift, bool repeated) override;
     void Form_KeyUp(tk::Key key, int16_t Shift) override;
+    void Form_KeysLost() override;
     const KeyCursor& Cursor() const { return cursor_; }
 
     // Opening cells, win and loss, the clock.

@@ -31,6 +31,8 @@ public:
     // keys while the menu has the keyboard, never come here.
     virtual void Form_KeyDown(Key key, int16_t Shift, bool repeated) { (void)key, (void)Shift, (void)repeated; }
     virtual void Form_KeyUp(Key key, int16_t Shift) { (void)key, (void)Shift; }
+    // The window lost the keyboard: keys held now will not be heard going up.
+    virtual void Form_KeysLost() {}
 
     // Life: Load runs Form_Load; Show puts the window on the screen; Unload runs Form_Unload
     // once and, unless cancelled, closes the window and ends the program.

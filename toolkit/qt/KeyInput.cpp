@@ -97,6 +97,12 @@ public:
         }
         form_.Form_KeyDown(key, shift, repeated);
     }
+    // A release already heard still counts; what is held now is lost.
+    void Lost()
+    {
+        Flush();
+        form_.Form_KeysLost();
+    }
     void Release(Key key, int16_t shift, quint64 time)
     {
         Flush();
@@ -141,6 +147,11 @@ void FrameWidget::keyReleaseEvent(QKeyEvent* e)
     if (e->isAutoRepeat()) return;
     if (!keyRepeats_) keyRepeats_ = new KeyRepeats(this, form_);
     keyRepeats_->Release(key, KeyShift(*e), e->timestamp());
+}
+
+void FrameWidget::KeyboardLost()
+{
+    if (keyRepeats_) keyRepeats_->Lost();
 }
 
 }

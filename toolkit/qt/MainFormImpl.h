@@ -97,6 +97,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
+    void KeyboardLost();
 private:
     MainForm& form_;
     CaptionButton pressed_ = CaptionButton::None;
