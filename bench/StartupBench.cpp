@@ -1,7 +1,8 @@
-// Start-up and peak memory of the game against the minimal Qt window: each program is started
-// from here, reports the clock time of its first frame on a pipe and exits; wait4 gives its
-// peak resident size. The runs alternate so that a drift of the machine hits both alike.
-// This driver links no Qt, so what it has mapped itself stays far below either child.
+// Start-up and peak memory of the game and of the floors it is measured against: each program
+// is started from here, reports the clock time of its first frame on a pipe and exits; wait4
+// gives its peak resident size. The runs interleave, the order turning every round, so that a
+// drift of the machine hits all alike. This driver links no Qt, so what it has mapped itself
+// stays far below any child.
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -79,33 +80,45 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct Program {
+    std::string name;
+    const char* path;
+    std::vector<double> ms, mib;
+};
+
 }
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s GAME REFERENCE RUNS\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM NAME=PROGRAM...\n", argv[0]);
         return 2;
     }
-    const char* game = argv[1];
-    const char* reference = argv[2];
-    const int runs = std::max(1, std::atoi(argv[3]));
+    const int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i) {
+        const char* eq = std::strchr(argv[i], '=');
+        if (!eq) {
+            std::fprintf(stderr, "%s: not NAME=PROGRAM: %s\n", argv[0], argv[i]);
+            return 2;
+        }
+        programs.push_back({std::string(argv[i], size_t(eq - argv[i])), eq + 1, {}, {}});
+    }
     Sample s;
     // One unmeasured start of each fills the file and font caches.
-    if (!Run(reference, s) || !Run(game, s)) return 1;
-    std::vector<double> gameMs, gameMib, refMs, refMib;
-    for (int i = 0; i < runs; ++i) {
-        // ABBA order: neither program always goes first.
-        for (int k = 0; k < 2; ++k) {
-            const bool gameTurn = (k == 0) == (i % 2 == 0);
-            if (!Run(gameTurn ? game : reference, s)) return 1;
-            (gameTurn ? gameMs : refMs).push_back(s.ms);
-            (gameTurn ? gameMib : refMib).push_back(s.mib);
+    for (const Program& p : programs)
+        if (!Run(p.path, s)) return 1;
+    // Every round starts one program further on: none of them always goes first or last.
+    const size_t n = programs.size();
+    for (int round = 0; round < runs; ++round) {
+        for (size_t k = 0; k < n; ++k) {
+            Program& p = programs[(size_t(round) + k) % n];
+            if (!Run(p.path, s)) return 1;
+            p.ms.push_back(s.ms);
+            p.mib.push_back(s.mib);
         }
     }
-    const double gm = Median(gameMs), rm = Median(refMs), gr = Median(gameMib), rr = Median(refMib);
     std::printf("runs %d\n", runs);
-    std::printf("startup_ms %.1f %.1f %.3f\n", gm, rm, gm / rm);
-    std::printf("peak_mib %.1f %.1f %.3f\n", gr, rr, gr / rr);
+    for (const Program& p : programs) std::printf("%s %.1f %.1f\n", p.name.c_str(), Median(p.ms), Median(p.mib));
     return 0;
 }

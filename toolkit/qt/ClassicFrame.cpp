@@ -91,8 +91,47 @@ QRect CaptionButtonRect(const QSize& window, CaptionButton button)
     return {};
 }
 
-void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& l, bool active,
-                       const QString& caption, const QImage& icon, CaptionButton pressed)
+namespace {
+QRect CaptionBar(const QSize& window, const FrameLayout& l)
+{
+    return QRect(l.frame, l.captionTop, window.width() - 2 * l.frame, l.captionHeight - 1);
+}
+}
+
+QRect CaptionTextBox(const QSize& window, const FrameLayout& l, bool withIcon)
+{
+    const QRect bar = CaptionBar(window, l);
+    const int left = bar.left() + 2 + (withIcon ? qMin(16, bar.height()) + 3 : 0);
+    // The text ends where a caption hook's own painting ends, so that it never shows beside it.
+    const int right = CaptionButtonRect(window, CaptionButton::Minimise).left() - 3;
+    return QRect(left, bar.top(), right - left, bar.height());
+}
+
+QRegion CaptionTextReach(const QSize& window, const FrameLayout& l, bool withIcon)
+{
+    // An 11-pixel line centred in the bar never reaches its top row.
+    const QRect box = CaptionTextBox(window, l, withIcon);
+    return box.isEmpty() ? QRegion() : QRegion(box.adjusted(0, 1, 0, 0));
+}
+
+void PaintCaptionText(QImage& image, const QRegion& clip, const FrameLayout& l, bool active, const QString& caption,
+                      bool withIcon)
+{
+    const QRect box = CaptionTextBox(image.size(), l, withIcon);
+    if (image.isNull() || clip.isEmpty() || box.isEmpty()) return;
+    QPainter p(&image);
+    p.setClipRegion(clip);
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(Sys(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    const QString shown = p.fontMetrics().elidedText(caption, Qt::ElideRight, box.width());
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& l, bool active, const QImage& icon,
+                       CaptionButton pressed)
 {
     if (image.isNull()) return;
     QPainter p(&image);
@@ -107,27 +146,14 @@ void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& l,
     Ring(p, all, Sys(COLOR_3DLIGHT), Sys(COLOR_3DDKSHADOW));
     Ring(p, all.adjusted(1, 1, -1, -1), Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
 
-    const QRect bar(l.frame, l.captionTop, all.width() - 2 * l.frame, l.captionHeight - 1);
+    const QRect bar = CaptionBar(all.size(), l);
     p.fillRect(bar, Sys(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
-
-    int textLeft = bar.left() + 2;
     if (!icon.isNull()) {
         const int size = qMin(16, bar.height());
         p.drawImage(QRect(bar.left() + 2, bar.top() + (bar.height() - size) / 2, size, size), icon);
-        textLeft += size + 3;
-    }
-    const QRect minimise = CaptionButtonRect(all.size(), CaptionButton::Minimise);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(11);
-    p.setFont(font);
-    p.setPen(Sys(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    const QRect textBox(textLeft, bar.top(), minimise.left() - 2 - textLeft, bar.height());
-    if (textBox.width() > 0) {
-        const QString shown = p.fontMetrics().elidedText(caption, Qt::ElideRight, textBox.width());
-        p.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
 
+    const QRect minimise = CaptionButtonRect(all.size(), CaptionButton::Minimise);
     Button(p, CaptionButton::Minimise, minimise, pressed == CaptionButton::Minimise, true);
     Button(p, CaptionButton::Maximise, CaptionButtonRect(all.size(), CaptionButton::Maximise), false, false);
     Button(p, CaptionButton::Close, CaptionButtonRect(all.size(), CaptionButton::Close),

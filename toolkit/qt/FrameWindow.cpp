@@ -11,25 +11,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <unistd.h>
 
 namespace tk {
-
-namespace {
-void ReportFirstFrame(int fd)
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    char line[48];
-    const int n = std::snprintf(line, sizeof line, "%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
-    [[maybe_unused]] ssize_t written = write(fd, line, size_t(n));
-    std::_Exit(0);
-}
-}
 
 QPalette ClassicPalette()
 {
@@ -67,17 +51,47 @@ FrameLayout FrameWidget::Layout() const
     return FrameLayout::For(menuBar->sizeHint().height());
 }
 
-void FrameWidget::Relayout()
+void FrameWidget::EnsureLayout()
 {
+    if (!layoutStale_ && laidOut_ == size()) return;
+    layoutStale_ = false;
+    laidOut_ = size();
     const FrameLayout l = Layout();
     menuBar->setGeometry(l.frame, l.menuTop, width() - 2 * l.frame, l.menuHeight);
     const QSize clientSize(qMax(0, width() - 2 * l.frame), qMax(0, height() - l.clientTop - l.frame));
-    client->setGeometry(QRect(QPoint(l.frame, l.clientTop), clientSize));
-    client->ResizeSurface(clientSize);
+    const QRect clientRect(QPoint(l.frame, l.clientTop), clientSize);
+    client->setGeometry(clientRect);
+    if (nonClient.size() != size() || client->surface.size() != clientSize) HoldPixels(clientRect);
+}
+
+// The window's pixels are held once: the frame is painted around the client area, and the
+// drawing surface is that client area. What was drawn survives a change of size.
+void FrameWidget::HoldPixels(const QRect& clientRect)
+{
+    const int w = width(), h = height();
+    auto pixels = std::make_unique<QRgb[]>(size_t(w) * size_t(h));
+    std::fill_n(pixels.get(), size_t(w) * size_t(h), qRgb(0, 0, 0));
+    QImage window(reinterpret_cast<uchar*>(pixels.get()), w, h, w * 4, QImage::Format_RGB32);
+    QImage surface;
+    if (!clientRect.isEmpty()) {
+        QRgb* origin = pixels.get() + size_t(clientRect.y()) * size_t(w) + size_t(clientRect.x());
+        surface = QImage(reinterpret_cast<uchar*>(origin), clientRect.width(), clientRect.height(), w * 4,
+                         QImage::Format_RGB32);
+        client->PaintBackground(surface);
+        QPainter p(&surface);
+        p.drawImage(0, 0, client->surface);
+    }
+    client->surface = surface;
+    nonClient = window;
+    pixels_ = std::move(pixels);   // the old pixels go only now: they were drawn from above
+    captionTextDue_ = QRegion();
+    client->update();
 }
 
 void FrameWidget::PaintWholeFrame()
 {
+    // A hidden window is painted when shown; a new size is painted once it has been told.
+    if (!isVisible() || frameStale_) return;
     SendMessageA(hwnd, WM_NCPAINT, 1, 0);
 }
 
@@ -90,13 +104,12 @@ LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
         if (wParam != 1) {
             if (const QRegion* r = win32::RegionOf(HRGN(wParam))) clip = r->translated(-pos()) & clip;
         }
-        PaintClassicFrame(nonClient, clip, Layout(), active, caption, icon16, held_);
-        update();
+        PaintFrame(clip, active);
+        framePainted_ = true;
         return 0;
     }
     case WM_NCACTIVATE:
-        PaintClassicFrame(nonClient, QRegion(nonClient.rect()), Layout(), wParam != 0, caption, icon16, held_);
-        update();
+        PaintFrame(QRegion(nonClient.rect()), wParam != 0);
         return 1;
     case WM_GETTEXT: {
         if (wParam == 0 || lParam == 0) return 0;
@@ -113,31 +126,60 @@ LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void FrameWidget::PaintFrame(const QRegion& clip, bool activeLook)
+{
+    captionTextDue_ -= clip;   // painted afresh below
+    PaintDueCaptionText();     // what an earlier paint still owes elsewhere keeps that paint's look
+    const FrameLayout l = Layout();
+    PaintClassicFrame(nonClient, clip, l, activeLook, icon16, held_);
+    captionTextDue_ = clip & CaptionTextReach(nonClient.size(), l, !icon16.isNull());
+    captionTextActive_ = activeLook;
+    update();
+}
+
+void FrameWidget::PaintDueCaptionText()
+{
+    if (captionTextDue_.isEmpty()) return;
+    PaintCaptionText(nonClient, captionTextDue_, Layout(), captionTextActive_, caption, !icon16.isNull());
+    captionTextDue_ = QRegion();
+}
+
 void FrameWidget::paintEvent(QPaintEvent* e)
 {
+    if (frameStale_) SyncFrame();   // a new size, whatever came first
+    PaintDueCaptionText();
     QPainter p(this);
     p.drawImage(e->rect(), nonClient, e->rect());
-    // For the start-up benchmark: once this first frame has gone to the display, tell the
-    // clock time on the file descriptor it names and leave at once.
-    static const int firstFrameFd = qEnvironmentVariableIsSet("ZOLDAN_FIRST_FRAME_FD") ? qEnvironmentVariableIntValue("ZOLDAN_FIRST_FRAME_FD") : -1;
-    if (firstFrameFd >= 0) QTimer::singleShot(0, [] { ReportFirstFrame(firstFrameFd); });
 }
 
 void FrameWidget::resizeEvent(QResizeEvent*)
 {
-    SyncSize();
+    SizeChanged();
 }
 
-void FrameWidget::SyncSize()
+void FrameWidget::SizeChanged()
 {
-    // A hidden widget hears of its new size only when shown; the game draws before that.
-    if (nonClient.size() == size()) return;
-    nonClient = QImage(size(), QImage::Format_RGB32);
-    nonClient.fill(Qt::black);
-    Relayout();
+    if (told_ == size()) return;
+    frameStale_ = true;
+    // Width and height are set one after the other: the window hears of its new size once,
+    // after the event that set them, and a hidden one when it is shown.
+    if (!isVisible() || frameSyncQueued_) return;
+    frameSyncQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { SyncFrame(); }, Qt::QueuedConnection);
+}
+
+void FrameWidget::SyncFrame()
+{
+    frameSyncQueued_ = false;
+    if (!frameStale_ || !isVisible()) return;
+    frameStale_ = false;
+    EnsureLayout();
+    told_ = size();
     const LPARAM clientSize = LPARAM(client->width() & 0xFFFF) | (LPARAM(client->height() & 0xFFFF) << 16);
+    // A caption hook repaints the frame on WM_SIZE; paint it here only if nothing did.
+    framePainted_ = false;
     SendMessageA(hwnd, WM_SIZE, 0, clientSize);
-    PaintWholeFrame();
+    if (!framePainted_) PaintWholeFrame();
 }
 
 void FrameWidget::showEvent(QShowEvent*)
@@ -150,7 +192,9 @@ void FrameWidget::showEvent(QShowEvent*)
         // Menus and dialogs open where Qt believes the window is; keep that belief true.
         x11::FollowRealPosition(*this);
     }
-    PaintWholeFrame();
+    EnsureLayout();
+    if (frameStale_) SyncFrame();
+    else PaintWholeFrame();
 }
 
 void FrameWidget::Place(const QPoint& topLeft)

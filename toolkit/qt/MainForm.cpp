@@ -52,6 +52,7 @@ void MainForm::Load()
 void MainForm::Show()
 {
     Load();
+    WatchFirstFrame(*impl_->frame);
     impl_->frame->show();
 }
 
@@ -93,7 +94,7 @@ const Picture& MainForm::Icon() const { return impl_->icon; }
 void MainForm::SetPicture(const Picture& background)
 {
     impl_->background = background;
-    impl_->frame->client->background = background.IsNull() ? QImage() : background.impl()->image;
+    impl_->frame->client->background = background;
 }
 
 Menu& MainForm::AddMenu(const std::string& caption)
@@ -103,32 +104,32 @@ Menu& MainForm::AddMenu(const std::string& caption)
     menu.impl()->menu->setParent(impl_->frame->menuBar, menu.impl()->menu->windowFlags());
     menu.impl()->menu->setPalette(ClassicPalette());
     impl_->frame->menuBar->addMenu(menu.impl()->menu);
-    impl_->frame->Relayout();
+    impl_->frame->MenusChanged();
     return menu;
 }
 
 void MainForm::SetWidth(double twips)
 {
     impl_->frame->setFixedWidth(std::max(1, Pixels(twips)));
-    impl_->frame->SyncSize();
+    impl_->frame->SizeChanged();
 }
 
 void MainForm::SetHeight(double twips)
 {
     impl_->frame->setFixedHeight(std::max(1, Pixels(twips)));
-    impl_->frame->SyncSize();
+    impl_->frame->SizeChanged();
 }
 int32_t MainForm::Width() const { return impl_->frame->width() * TwipsPerPixel; }
 int32_t MainForm::Height() const { return impl_->frame->height() * TwipsPerPixel; }
 void MainForm::Move(double left, double top) { impl_->frame->Place(QPoint(Pixels(left), Pixels(top))); }
 int32_t MainForm::Left() const { return impl_->frame->x() * TwipsPerPixel; }
 int32_t MainForm::Top() const { return impl_->frame->y() * TwipsPerPixel; }
-int32_t MainForm::ScaleWidth() const { return impl_->frame->client->width() * TwipsPerPixel; }
-int32_t MainForm::ScaleHeight() const { return impl_->frame->client->height() * TwipsPerPixel; }
+int32_t MainForm::ScaleWidth() const { return impl_->Surface().width() * TwipsPerPixel; }
+int32_t MainForm::ScaleHeight() const { return impl_->Surface().height() * TwipsPerPixel; }
 
 void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     QImage& img = s->surface;
     int x = x1 / TwipsPerPixel, y = y1 / TwipsPerPixel;
     const int ex = x2 / TwipsPerPixel, ey = y2 / TwipsPerPixel;
@@ -136,9 +137,12 @@ void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colou
     const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
     const QRgb rgb = ToQRgb(colour);
     QRect dirty(QPoint(x, y), QPoint(ex, ey));
+    // The surface is 32-bit RGB; its rows are found from its start (asking per pixel checks for sharing).
+    uchar* const bits = img.isNull() ? nullptr : img.bits();
+    const qsizetype stride = img.bytesPerLine();
     int err = dx + dy;
     while (x != ex || y != ey) {   // the end point itself is left out
-        if (img.valid(x, y)) img.setPixel(x, y, rgb);
+        if (img.valid(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
@@ -148,7 +152,7 @@ void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colou
 
 void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     const QRect r = QRect(QPoint(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPoint(x2 / TwipsPerPixel, y2 / TwipsPerPixel))
                         .normalized();
     QPainter p(&s->surface);
@@ -164,9 +168,10 @@ void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour co
 void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
 {
     if (picture.IsNull()) return;
-    SurfaceWidget* s = impl_->frame->client;
-    const QImage& from = picture.impl()->image;
-    const QRect source(0, sourceY / TwipsPerPixel, from.width(), sourceHeight / TwipsPerPixel);
+    SurfaceWidget* s = &impl_->Surface();
+    const int sourceTop = sourceY / TwipsPerPixel, sourceRows = sourceHeight / TwipsPerPixel;
+    const QImage& from = picture.impl()->Pixels(QSize(picture.impl()->Size().width(), sourceTop + sourceRows));
+    const QRect source(0, sourceTop, from.width(), sourceRows);
     const QPoint to(x / TwipsPerPixel, y / TwipsPerPixel);
     const QRect target(to, source.size());
     QImage& surface = s->surface;
@@ -174,9 +179,12 @@ void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_
         from.devicePixelRatio() == 1 && surface.rect().contains(target) &&
         from.rect().contains(source)) {
         // A cell, digit or face: plain row copies, without the cost of a painter per frame.
+        // (Rows are found from the start of each image: asking for every row checks for sharing.)
         const size_t bytes = size_t(source.width()) * 4;
-        for (int row = 0; row < source.height(); ++row)
-            std::memcpy(surface.scanLine(to.y() + row) + size_t(to.x()) * 4, from.constScanLine(source.y() + row), bytes);
+        const qsizetype toStride = surface.bytesPerLine(), fromStride = from.bytesPerLine();
+        uchar* out = surface.bits() + to.y() * toStride + qsizetype(to.x()) * 4;
+        const uchar* in = from.constBits() + source.y() * fromStride;
+        for (int row = 0; row < source.height(); ++row, out += toStride, in += fromStride) std::memcpy(out, in, bytes);
     } else {
         QPainter p(&surface);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -188,14 +196,14 @@ void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_
 
 void MainForm::Cls()
 {
-    SurfaceWidget* s = impl_->frame->client;
+    SurfaceWidget* s = &impl_->Surface();
     s->PaintBackground(s->surface);
     s->Dirty(s->surface.rect());
 }
 
 Colour MainForm::Point(int32_t x, int32_t y) const
 {
-    const QImage& img = impl_->frame->client->surface;
+    const QImage& img = impl_->Surface().surface;
     const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
     if (!img.valid(px, py)) return 0xFFFFFFFFu;
     return FromQRgb(img.pixel(px, py));

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace tk {
@@ -31,17 +32,20 @@ QPalette ClassicPalette();
 enum class CaptionButton { None, Minimise, Maximise, Close };
 
 // Paints the classic frame, caption bar and caption buttons into the window's image, within a
-// clip region given in window coordinates.
+// clip region given in window coordinates; the caption text is painted on its own, last.
 void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& layout, bool active,
-                       const QString& caption, const QImage& icon, CaptionButton pressed);
+                       const QImage& icon, CaptionButton pressed);
+// Where the caption text may put pixels, and the text itself.
+QRegion CaptionTextReach(const QSize& window, const FrameLayout& layout, bool withIcon);
+void PaintCaptionText(QImage& image, const QRegion& clip, const FrameLayout& layout, bool active,
+                      const QString& caption, bool withIcon);
 QRect CaptionButtonRect(const QSize& window, CaptionButton button);
 
 class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(MainForm& form, QWidget* parent);
-    QImage surface;            // the retained drawing surface, client size
-    QImage background;
-    void ResizeSurface(const QSize& size);
+    QImage surface;            // the retained drawing surface: the client area of the window's pixels
+    Picture background;
     void PaintBackground(QImage& image) const;   // what Cls brings back
     void Dirty(const QRect& pixels);
     void SetFocusFrame(const QRect& pixels);   // empty: none
@@ -68,19 +72,23 @@ public:
     HWND hwnd = 0;
     QString caption;
     QImage icon16;
-    QImage nonClient;
+    QImage nonClient;   // the window's pixels: the frame around the client surface
     QMenuBar* menuBar = nullptr;
     SurfaceWidget* client = nullptr;
     bool active = false;
     FrameLayout Layout() const;
-    void Relayout();
+    // The menu bar and the client area follow the window's size when first needed (to draw, to
+    // measure, to show), so that sizes set one after the other are laid out once.
+    void EnsureLayout();
+    void MenusChanged() { layoutStale_ = true; }
+    void SizeChanged();
     void PaintWholeFrame();
-    void SyncSize();
     void Place(const QPoint& topLeft);   // where the game puts the window
 
     // WindowHost
     LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     QImage& NonClientImage() override { return nonClient; }
+    void Overpainted(const QRegion& area) override { captionTextDue_ -= area; }
     void NonClientChanged() override { update(); }
     // Our own frame is inside the widget: the window manager's frame around it, if any, and
     // a compositor's invisible margins are not the window.
@@ -110,13 +118,31 @@ private:
     QPoint dragOffset_;      // of the pointer from the window's corner
     bool shownOnce_ = false;
     KeyRepeats* keyRepeats_ = nullptr;   // a child, made at the first board key
+    bool layoutStale_ = true;
+    QSize laidOut_;
+    std::unique_ptr<QRgb[]> pixels_;   // behind nonClient and the client's surface
+    QSize told_;                       // the size the window procedure last heard of
+    bool frameStale_ = true;      // the frame image lags the window's size
+    bool frameSyncQueued_ = false;
+    bool framePainted_ = false;   // a WM_NCPAINT reached us while the size was being told
+    // The caption text is drawn when the frame goes to the screen, and only where nothing has
+    // painted over it since the frame was painted (a caption hook paints its own).
+    QRegion captionTextDue_;
+    bool captionTextActive_ = false;
+    void PaintFrame(const QRegion& clip, bool activeLook);
+    void PaintDueCaptionText();
     CaptionButton ButtonAt(const QPoint& p) const;
     void EndDrag();
     bool StartSystemMove();
+    void SyncFrame();
+    void HoldPixels(const QRect& clientRect);
 };
 
 // Unloads every main window still loaded (the program is ending).
 void UnloadAllForms();
+
+// Lets the start-up benchmark see the first frame of the window, when it asks for that.
+void WatchFirstFrame(QWidget& window);
 
 struct MainForm::Impl {
     FrameWidget* frame = nullptr;   // owned; deleted with the form
@@ -126,6 +152,12 @@ struct MainForm::Impl {
     std::deque<std::unique_ptr<Menu>> menus;
     bool loaded = false;
     bool unloading = false;
+    // The client area, laid out at the window's current size.
+    SurfaceWidget& Surface() const
+    {
+        frame->EnsureLayout();
+        return *frame->client;
+    }
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include <QResource>
 #include <map>
+#include <optional>
 
 // The pictures are compiled into the program; referring to them keeps the linker from
 // dropping them out of the static toolkit library.
@@ -22,34 +23,49 @@ Picture::Picture(const Picture&) = default;
 Picture& Picture::operator=(const Picture&) = default;
 Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
-bool Picture::IsNull() const { return !impl_ || impl_->image.isNull(); }
-int32_t Picture::Width() const { return IsNull() ? 0 : impl_->image.width() * 15; }
-int32_t Picture::Height() const { return IsNull() ? 0 : impl_->image.height() * 15; }
+bool Picture::IsNull() const { return !impl_ || impl_->Size().isEmpty(); }
+int32_t Picture::Width() const { return IsNull() ? 0 : impl_->Size().width() * 15; }
+int32_t Picture::Height() const { return IsNull() ? 0 : impl_->Size().height() * 15; }
+
+QImage StoredBitmap::Decode(QSize part) const
+{
+    part = part.boundedTo(size);
+    QImage image(part, QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        const uchar* from = pixels + stride * (size.height() - 1 - y);
+        QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < part.width(); ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    return image;
+}
 
 namespace {
 uint32_t Le32(const uchar* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 // Our pictures are the 24-bit, bottom-up bitmaps our own generator writes. Reading them here
 // keeps the general image reader, and the format plug-ins it loads, out of the start-up.
-QImage Load(const char* name)
+std::optional<StoredBitmap> Find(const char* name)
 {
     QResource resource(QString(":/res/") + name);
+    StoredBitmap b;
     // Stored uncompressed, so the pixels are read straight from the program's image.
-    const QByteArray unpacked =
-        resource.compressionAlgorithm() == QResource::NoCompression ? QByteArray() : resource.uncompressedData();
-    const uchar* data = unpacked.isEmpty() ? resource.data() : reinterpret_cast<const uchar*>(unpacked.constData());
-    const qint64 size = unpacked.isEmpty() ? resource.size() : unpacked.size();
-    if (!data || size < 54 || data[0] != 'B' || data[1] != 'M' || data[28] != 24) return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression) b.unpacked = resource.uncompressedData();
+    const uchar* data = b.unpacked.isEmpty() ? resource.data() : reinterpret_cast<const uchar*>(b.unpacked.constData());
+    const qint64 size = b.unpacked.isEmpty() ? resource.size() : b.unpacked.size();
+    if (!data || size < 54 || data[0] != 'B' || data[1] != 'M' || data[28] != 24) return std::nullopt;
     const int width = int(Le32(data + 18)), height = int(Le32(data + 22));
     const qint64 offset = Le32(data + 10), stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (width <= 0 || height <= 0 || offset + stride * height > size) return {};
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const uchar* from = data + offset + stride * (height - 1 - y);
-        QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
-    }
-    return image;
+    if (width <= 0 || height <= 0 || offset + stride * height > size) return std::nullopt;
+    b.pixels = data + offset;
+    b.size = QSize(width, height);
+    b.stride = stride;
+    return b;
+}
+
+QImage Load(const char* name)
+{
+    const std::optional<StoredBitmap> b = Find(name);
+    return b ? b->Decode(b->size) : QImage();
 }
 
 // The window manager wants transparency; the mask marks it the way the icon's own format does.
@@ -70,7 +86,7 @@ std::shared_ptr<const Picture::Impl> Make(int id)
     case ResCellStrip: impl->image = Load("cells.bmp"); break;
     case ResDigitStrip: impl->image = Load("digits.bmp"); break;
     case ResFaceStrip: impl->image = Load("faces.bmp"); break;
-    case ResBackground: impl->image = Load("background.bmp"); break;
+    case ResBackground: impl->stored = Find("background.bmp"); break;   // decoded as far as shown
     case ResLogo: impl->image = Load("logo.bmp"); break;
     case ResIcon: {
         impl->image = Load("icon32.bmp");

@@ -46,7 +46,7 @@ PictureBox::~PictureBox()
 
 void PictureBox::SetPicture(const Picture& picture)
 {
-    impl_->widget->image = picture.IsNull() ? QImage() : picture.impl()->image;
+    impl_->widget->image = picture.IsNull() ? QImage() : picture.impl()->Pixels();
     impl_->widget->resize(impl_->widget->image.size());
     impl_->widget->update();
 }

@@ -1,6 +1,7 @@
 // The client area: it shows the retained drawing surface and hands mouse events to the form
 // in twips, with the button values the form's handlers expect.
 #include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/qt/PictureImpl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,20 +17,9 @@ SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent),
 void SurfaceWidget::PaintBackground(QImage& image) const
 {
     image.fill(QColor(192, 192, 192));   // only where a board larger than the picture would show
+    if (background.IsNull()) return;
     QPainter p(&image);
-    p.drawImage(0, 0, background);
-}
-
-void SurfaceWidget::ResizeSurface(const QSize& size)
-{
-    if (surface.size() == size) return;
-    QImage grown(size, QImage::Format_RGB32);
-    PaintBackground(grown);
-    QPainter p(&grown);
-    p.drawImage(0, 0, surface);   // what was drawn survives a change of size
-    p.end();
-    surface = std::move(grown);
-    update();
+    p.drawImage(0, 0, background.impl()->Pixels(image.size()));
 }
 
 namespace {

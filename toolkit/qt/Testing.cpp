@@ -30,8 +30,8 @@ void ResetSettingsCache() { hooks::ResetSettingsCache(); }
 
 uint32_t PixelOf(const Picture& picture, int x, int y)
 {
-    if (picture.IsNull() || !picture.impl()->image.valid(x, y)) return 0xFFFFFFFFu;
-    return FromQRgb(picture.impl()->image.pixel(x, y));
+    if (picture.IsNull() || !picture.impl()->Pixels().valid(x, y)) return 0xFFFFFFFFu;
+    return FromQRgb(picture.impl()->Pixels().pixel(x, y));
 }
 
 MainForm::Impl* ImplOf(const MainForm& form) { return TestAccess::Impl(form); }

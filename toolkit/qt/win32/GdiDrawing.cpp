@@ -1,6 +1,7 @@
 // The drawing calls: filling, block copies, icons and text, each within the context's clip.
 #include "toolkit/qt/PictureImpl.h"
 #include "toolkit/qt/win32/GdiObjects.h"
+#include "toolkit/qt/win32/WindowHost.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -23,6 +24,13 @@ std::optional<Canvas> CanvasOf(HDC hdc)
     QImage* surface = SurfaceOf(*dc);
     if (!surface) return std::nullopt;
     return Canvas{dc, surface, DrawableArea(*dc, *surface)};
+}
+
+// A window hears of what was painted over in its image.
+void Covered(const Canvas& c, const QRegion& area)
+{
+    if (c.dc->window)
+        if (WindowHost* host = FindWindow(c.dc->window)) host->Overpainted(area);
 }
 
 // An icon's colour image or mask, scaled to cx x cy by picking the nearest source pixels.
@@ -55,6 +63,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
     const QRegion fill = c->area & ToQRect(rect->left, rect->top, rect->right, rect->bottom);
     QPainter p(c->surface);
     for (const QRect& r : fill) p.fillRect(r, ToQColor(*colour));
+    Covered(*c, fill);
     return 1;
 }
 
@@ -87,6 +96,7 @@ BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int x1, int y1, 
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.setClipRegion(area);
     p.drawImage(target, pixels);
+    Covered(*to, area);
     return 1;
 }
 

@@ -62,7 +62,7 @@ HBITMAP DefaultBitmap()
 HFONT DefaultFont()
 {
     static const HFONT font = [] {
-        QFont f(QStringLiteral("Sans"));
+        QFont f;   // the family of every other text of ours
         f.setPixelSize(13);
         f.setBold(true);
         f.setStyleStrategy(QFont::NoAntialias);

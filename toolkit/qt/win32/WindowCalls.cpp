@@ -4,18 +4,21 @@
 #include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/win32/WindowHost.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QRect>
 #include <algorithm>
 #include <cstring>
 
 namespace {
+// The face is named when the record is read: the one every other text of ours is drawn in, so
+// that the program looks up one family only.
 LOGFONTA SansFont(LONG height, LONG weight)
 {
     LOGFONTA f{};
     f.lfHeight = height;
     f.lfWeight = weight;
     f.lfCharSet = 204;   // Cyrillic
-    std::strcpy(f.lfFaceName, "Sans");
     return f;
 }
 
@@ -77,13 +80,20 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni)
     if (action != SPI_GETNONCLIENTMETRICS || !data) return 0;
     auto* out = static_cast<NONCLIENTMETRICSA*>(data);
     if (out->cbSize != sizeof(NONCLIENTMETRICSA)) return 0;
-    *out = reported;
+    *out = tk::hooks::NonClientMetrics();
     out->cbSize = sizeof(NONCLIENTMETRICSA);
     return 1;
 }
 
 namespace tk::hooks {
-NONCLIENTMETRICSA NonClientMetrics() { return reported; }
+NONCLIENTMETRICSA NonClientMetrics()
+{
+    NONCLIENTMETRICSA m = reported;
+    const QByteArray face = QGuiApplication::instance() ? QGuiApplication::font().family().toUtf8().left(31) : "Sans";
+    for (LOGFONTA* f : {&m.lfCaptionFont, &m.lfSmCaptionFont, &m.lfMenuFont, &m.lfStatusFont, &m.lfMessageFont})
+        if (!f->lfFaceName[0]) std::memcpy(f->lfFaceName, face.constData(), size_t(face.size()) + 1);
+    return m;
+}
 void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics) { reported = metrics; }
 void ResetNonClientMetrics() { reported = ClassicMetrics(); }
 }

@@ -18,6 +18,8 @@ public:
     virtual QImage& NonClientImage() = 0;
     // Shows what was drawn into the non-client image.
     virtual void NonClientChanged() = 0;
+    // An opaque drawing call has covered this area of the non-client image.
+    virtual void Overpainted(const QRegion&) {}
     virtual QRect WindowRect() const = 0;   // outer rectangle, screen coordinates
     virtual bool IsActive() const = 0;
     virtual HWND Parent() const { return 0; }

@@ -1,0 +1,48 @@
+// For the start-up benchmark, which names a file descriptor in ZOLDAN_FIRST_FRAME_FD: once the
+// window's first frame has been painted, the clock time goes to that descriptor and the program
+// leaves at once. Without the variable nothing is watched.
+#include "toolkit/qt/MainFormImpl.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+namespace tk {
+namespace {
+void ReportFirstFrame(int fd)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    char line[48];
+    const int n = std::snprintf(line, sizeof line, "%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    [[maybe_unused]] ssize_t written = write(fd, line, size_t(n));
+    std::_Exit(0);
+}
+
+class FirstFrameObserver : public QObject {
+public:
+    FirstFrameObserver(QObject* parent, int fd) : QObject(parent), fd_(fd) {}
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // The zero timer runs once this paint has gone to the display.
+        if (e->type() == QEvent::Paint) QTimer::singleShot(0, [fd = fd_] { ReportFirstFrame(fd); });
+        return false;
+    }
+private:
+    int fd_;
+};
+}
+
+void WatchFirstFrame(QWidget& window)
+{
+    static bool watching = false;
+    if (watching || !qEnvironmentVariableIsSet("ZOLDAN_FIRST_FRAME_FD")) return;
+    watching = true;
+    window.installEventFilter(new FirstFrameObserver(&window, qEnvironmentVariableIntValue("ZOLDAN_FIRST_FRAME_FD")));
+}
+
+}
