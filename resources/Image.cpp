@@ -75,6 +75,47 @@ bool WriteBmp(const std::string& path, const Image& image)
     return WriteFile(path, out);
 }
 
+bool WriteIco(const std::string& path, const std::vector<std::pair<Image, Image>>& colourAndMask)
+{
+    // Each entry: a bitmap header of twice the height (colour rows, then the mask's), bottom-up
+    // BGRA rows, then the 1-bit mask with rows padded to 32 bits, set where transparent.
+    std::vector<std::vector<uint8_t>> entries;
+    for (const auto& [colour, mask] : colourAndMask) {
+        const int w = colour.Width(), h = colour.Height();
+        const uint32_t maskStride = ((uint32_t(w) + 31) / 32) * 4;
+        std::vector<uint8_t> e;
+        Put32(e, 40); Put32(e, uint32_t(w)); Put32(e, uint32_t(h) * 2);
+        Put16(e, 1); Put16(e, 32); Put32(e, 0); Put32(e, uint32_t(w * h * 4) + maskStride * uint32_t(h));
+        Put32(e, 0); Put32(e, 0); Put32(e, 0); Put32(e, 0);
+        for (int y = h - 1; y >= 0; --y)
+            for (int x = 0; x < w; ++x) {
+                const Rgb c = colour.Get(x, y);
+                const bool clear = mask.Get(x, y).r > 127;
+                e.insert(e.end(), {clear ? uint8_t(0) : c.b, clear ? uint8_t(0) : c.g, clear ? uint8_t(0) : c.r,
+                                   uint8_t(clear ? 0 : 255)});
+            }
+        for (int y = h - 1; y >= 0; --y) {
+            std::vector<uint8_t> row(maskStride, 0);
+            for (int x = 0; x < w; ++x)
+                if (mask.Get(x, y).r > 127) row[size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
+            e.insert(e.end(), row.begin(), row.end());
+        }
+        entries.push_back(std::move(e));
+    }
+    std::vector<uint8_t> out;
+    Put16(out, 0); Put16(out, 1); Put16(out, uint16_t(entries.size()));
+    uint32_t offset = 6 + 16 * uint32_t(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Image& colour = colourAndMask[i].first;
+        out.push_back(uint8_t(colour.Width() & 0xFF)); out.push_back(uint8_t(colour.Height() & 0xFF));
+        out.push_back(0); out.push_back(0);
+        Put16(out, 1); Put16(out, 32); Put32(out, uint32_t(entries[i].size())); Put32(out, offset);
+        offset += uint32_t(entries[i].size());
+    }
+    for (const auto& e : entries) out.insert(out.end(), e.begin(), e.end());
+    return WriteFile(path, out);
+}
+
 namespace {
 uint32_t Crc32(const uint8_t* data, size_t n, uint32_t crc = 0)
 {

@@ -28,4 +28,6 @@ private:
 bool WriteBmp(const std::string& path, const Image& image);
 // A PNG with transparency where the mask is white (for the desktop's icon theme).
 bool WritePngWithMask(const std::string& path, const Image& colour, const Image& mask);
+// An icon file holding the given sizes, each 32-bit with its transparency where the mask is white.
+bool WriteIco(const std::string& path, const std::vector<std::pair<Image, Image>>& colourAndMask);
 bool WriteWav16(const std::string& path, int sampleRate, const std::vector<int16_t>& samples);

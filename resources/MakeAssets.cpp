@@ -24,6 +24,7 @@ int main(int argc, char** argv)
            && WriteBmp(dir + "/icon32mask.bmp", DrawIconMask(32))
            && WritePngWithMask(dir + "/icon16.png", DrawIcon(16), DrawIconMask(16))
            && WritePngWithMask(dir + "/icon32.png", DrawIcon(32), DrawIconMask(32))
+           && WriteIco(dir + "/zoldan.ico", {{DrawIcon(32), DrawIconMask(32)}, {DrawIcon(16), DrawIconMask(16)}})
            && WriteWav16(dir + "/ding.wav", rate, SynthDing(rate))
            && WriteWav16(dir + "/explode.wav", rate, SynthExplosion(rate));
     if (!ok) std::fprintf(stderr, "make_assets: could not write into %s\n", dir.c_str());

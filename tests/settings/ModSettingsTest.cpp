@@ -3,11 +3,14 @@
 #include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Testing.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,23 +27,20 @@ class ModSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        oldConfig_ = old ? old : "";
+        oldConfig_ = test_env::Get("XDG_CONFIG_HOME");
         FreshStore();
     }
     void TearDown() override
     {
         DropFolder();
-        setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+        test_env::Set("XDG_CONFIG_HOME", oldConfig_);
     }
     // A new empty folder for the store and settings back at their start values.
     void FreshStore()
     {
         DropFolder();
-        std::string pattern = (fs::temp_directory_path() / "zoldan-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+        root_ = test_env::MakeScratchFolder("zoldan-settings-");
+        test_env::Set("XDG_CONFIG_HOME", root_.string());
         SizeX = SizeY = KolMines = Rang = 0;
         Records = {};
     }
@@ -176,6 +176,19 @@ TEST_F(ModSettingsTest, FirstRunSavesBlankLedNumbers)
         EXPECT_EQ(Stored("Records", std::string("Name") + digit), kNobody) << digit;
         EXPECT_EQ(Stored("Records", std::string("Time") + digit), " 999") << digit;
     }
+}
+
+TEST_F(ModSettingsTest, FirstRunFileHoldsTheSameTextOnEveryPlatform)
+{
+    LoadSettings();
+    SaveSettings();
+    tk::FlushSettings();
+    std::ifstream in(root_ / (tk::AppExeName() + ".ini"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text,
+              "[Records]\nName0=Неизвестен\nName1=Неизвестен\nName2=Неизвестен\n"
+              "Time0=\" 999\"\nTime1=\" 999\"\nTime2=\" 999\"\n\n"
+              "[Settings]\nKolMines=\" 10\"\nRang=\" 0\"\nSizeX=\" 8\"\nSizeY=\" 8\"\n");
 }
 
 TEST_F(ModSettingsTest, SavesUnderTheExactKeysWithoutRangeTests)

@@ -1,5 +1,6 @@
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Testing.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,21 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "zoldan-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        oldConfig_ = old ? old : "";
+        root_ = test_env::MakeScratchFolder("zoldan-store-");
+        oldConfig_ = test_env::Get("XDG_CONFIG_HOME");
         UseConfigFolder(root_.string());
     }
     void TearDown() override
     {
         tk::ResetSettingsCache();
-        setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+        test_env::Set("XDG_CONFIG_HOME", oldConfig_);
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
     static void UseConfigFolder(const std::string& folder)
     {
         tk::ResetSettingsCache();
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        test_env::Set("XDG_CONFIG_HOME", folder);
     }
     static std::string FileText(const fs::path& file)
     {
@@ -100,12 +98,12 @@ TEST_F(SettingsStoreTest, FlushReplacesTheFileWhole)
     SaveSetting("app", "Settings", "SizeX", " 8");
     tk::FlushSettings();
     struct stat before {};
-    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    ASSERT_EQ(stat(file.string().c_str(), &before), 0);
 
     SaveSetting("app", "Settings", "SizeX", " 9");
     tk::FlushSettings();
     struct stat after {};
-    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    ASSERT_EQ(stat(file.string().c_str(), &after), 0);
     // A new file renamed over the old one, never the old one rewritten in place.
     EXPECT_NE(before.st_ino, after.st_ino);
     tk::ResetSettingsCache();
@@ -135,16 +133,15 @@ TEST_F(SettingsStoreTest, EachApplicationNameHasItsOwnFile)
 
 TEST_F(SettingsStoreTest, WithoutXdgConfigHomeTheStoreIsInHomeConfig)
 {
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
+    const std::string savedHome = test_env::Get("HOME");
     tk::ResetSettingsCache();
-    unsetenv("XDG_CONFIG_HOME");
-    setenv("HOME", root_.c_str(), 1);
+    test_env::Unset("XDG_CONFIG_HOME");
+    test_env::Set("HOME", root_.string());
 
     SaveSetting("app", "Settings", "Rang", " 2");
     tk::FlushSettings();
     tk::ResetSettingsCache();
-    setenv("HOME", savedHome.c_str(), 1);
+    test_env::Set("HOME", savedHome);
     EXPECT_TRUE(fs::exists(root_ / ".config" / "app.ini"));
 }
 

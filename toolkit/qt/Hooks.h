@@ -2,6 +2,7 @@
 // The points inside the backend that the testing library (Testing.cpp) steers; nothing else
 // touches them.
 #include "toolkit/Registry.h"
+#include "toolkit/TestingHooks.h"
 #include "toolkit/win32/SystemMetrics.h"
 #include "toolkit/win32/WindowCalls.h"
 
@@ -14,7 +15,6 @@ class DialogForm;
 }
 
 namespace tk::hooks {
-extern std::vector<std::string>* SoundRequests;                 // Sound.cpp: recorded, not played
 std::function<void(DialogForm&)>& DialogShown();                 // Dialog.cpp
 void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
                       const std::vector<uint8_t>& data);         // Registry.cpp
@@ -25,5 +25,4 @@ void ResetSystemMetricsAndColours();
 NONCLIENTMETRICSA NonClientMetrics();                            // win32/WindowCalls.cpp
 void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics);
 void ResetNonClientMetrics();
-void ResetSettingsCache();                                       // SettingsStore.cpp
 }

@@ -22,6 +22,10 @@ std::set<MainForm*>& LiveForms()
     return forms;
 }
 
+QRect ToQRect(const DirtyPixels& r)
+{
+    return QRect(r.left, r.top, r.width, r.height);
+}
 }
 
 MainForm::MainForm() : impl_(std::make_unique<Impl>())
@@ -130,68 +134,23 @@ int32_t MainForm::ScaleHeight() const { return impl_->Surface().height() * Twips
 void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
     SurfaceWidget* s = &impl_->Surface();
-    QImage& img = s->surface;
-    int x = x1 / TwipsPerPixel, y = y1 / TwipsPerPixel;
-    const int ex = x2 / TwipsPerPixel, ey = y2 / TwipsPerPixel;
-    const int dx = std::abs(ex - x), dy = -std::abs(ey - y);
-    const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
-    const QRgb rgb = ToQRgb(colour);
-    QRect dirty(QPoint(x, y), QPoint(ex, ey));
-    // The surface is 32-bit RGB; its rows are found from its start (asking per pixel checks for sharing).
-    uchar* const bits = img.isNull() ? nullptr : img.bits();
-    const qsizetype stride = img.bytesPerLine();
-    int err = dx + dy;
-    while (x != ex || y != ey) {   // the end point itself is left out
-        if (img.valid(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
-    }
-    s->Dirty(dirty.normalized());
+    s->Dirty(ToQRect(SurfaceLine(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
 void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
 {
     SurfaceWidget* s = &impl_->Surface();
-    const QRect r = QRect(QPoint(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPoint(x2 / TwipsPerPixel, y2 / TwipsPerPixel))
-                        .normalized();
-    QPainter p(&s->surface);
-    const QColor c(ToQRgb(colour));
-    p.fillRect(r.left(), r.top(), r.width(), 1, c);
-    p.fillRect(r.left(), r.bottom(), r.width(), 1, c);
-    p.fillRect(r.left(), r.top(), 1, r.height(), c);
-    p.fillRect(r.right(), r.top(), 1, r.height(), c);
-    p.end();
-    s->Dirty(r);
+    s->Dirty(ToQRect(SurfaceBox(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
 void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
 {
     if (picture.IsNull()) return;
     SurfaceWidget* s = &impl_->Surface();
-    const int sourceTop = sourceY / TwipsPerPixel, sourceRows = sourceHeight / TwipsPerPixel;
-    const QImage& from = picture.impl()->Pixels(QSize(picture.impl()->Size().width(), sourceTop + sourceRows));
-    const QRect source(0, sourceTop, from.width(), sourceRows);
-    const QPoint to(x / TwipsPerPixel, y / TwipsPerPixel);
-    const QRect target(to, source.size());
-    QImage& surface = s->surface;
-    if (from.format() == surface.format() && from.depth() == 32 && surface.devicePixelRatio() == 1 &&
-        from.devicePixelRatio() == 1 && surface.rect().contains(target) &&
-        from.rect().contains(source)) {
-        // A cell, digit or face: plain row copies, without the cost of a painter per frame.
-        // (Rows are found from the start of each image: asking for every row checks for sharing.)
-        const size_t bytes = size_t(source.width()) * 4;
-        const qsizetype toStride = surface.bytesPerLine(), fromStride = from.bytesPerLine();
-        uchar* out = surface.bits() + to.y() * toStride + qsizetype(to.x()) * 4;
-        const uchar* in = from.constBits() + source.y() * fromStride;
-        for (int row = 0; row < source.height(); ++row, out += toStride, in += fromStride) std::memcpy(out, in, bytes);
-    } else {
-        QPainter p(&surface);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(to, from, source);
-        p.end();
-    }
-    s->Dirty(target);
+    // Decoded only as far as the rows asked for.
+    const int sourceRows = sourceY / TwipsPerPixel + sourceHeight / TwipsPerPixel;
+    const QImage& from = picture.impl()->Pixels(QSize(picture.impl()->Size().width(), sourceRows));
+    s->Dirty(ToQRect(SurfacePicture(PixelsOf(s->surface), PixelsOf(from), x, y, sourceY, sourceHeight)));
 }
 
 void MainForm::Cls()
@@ -203,10 +162,7 @@ void MainForm::Cls()
 
 Colour MainForm::Point(int32_t x, int32_t y) const
 {
-    const QImage& img = impl_->Surface().surface;
-    const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
-    if (!img.valid(px, py)) return 0xFFFFFFFFu;
-    return FromQRgb(img.pixel(px, py));
+    return SurfacePoint(PixelsOf(std::as_const(impl_->Surface().surface)), x, y);
 }
 
 HWND MainForm::hWnd() const { return impl_->frame->hwnd; }

@@ -1,6 +1,7 @@
 #pragma once
 // Inside the toolkit: the Qt widgets behind a MainForm.
 #include "toolkit/MainForm.h"
+#include "toolkit/qt/ImagePixels.h"
 #include "toolkit/qt/win32/WindowHost.h"
 
 #include <QImage>

@@ -1,4 +1,6 @@
 #include "toolkit/qt/PictureImpl.h"
+#include "toolkit/BitmapReading.h"
+#include "toolkit/qt/ImagePixels.h"
 
 #include <QResource>
 #include <map>
@@ -31,17 +33,11 @@ QImage StoredBitmap::Decode(QSize part) const
 {
     part = part.boundedTo(size);
     QImage image(part, QImage::Format_RGB32);
-    for (int y = 0; y < part.height(); ++y) {
-        const uchar* from = pixels + stride * (size.height() - 1 - y);
-        QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < part.width(); ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
-    }
+    UnpackBitmap(Bitmap24{size.width(), size.height(), pixels, size_t(stride)}, PixelsOf(image));   // clipped to part
     return image;
 }
 
 namespace {
-uint32_t Le32(const uchar* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-
 // Our pictures are the 24-bit, bottom-up bitmaps our own generator writes. Reading them here
 // keeps the general image reader, and the format plug-ins it loads, out of the start-up.
 std::optional<StoredBitmap> Find(const char* name)
@@ -52,13 +48,11 @@ std::optional<StoredBitmap> Find(const char* name)
     if (resource.compressionAlgorithm() != QResource::NoCompression) b.unpacked = resource.uncompressedData();
     const uchar* data = b.unpacked.isEmpty() ? resource.data() : reinterpret_cast<const uchar*>(b.unpacked.constData());
     const qint64 size = b.unpacked.isEmpty() ? resource.size() : b.unpacked.size();
-    if (!data || size < 54 || data[0] != 'B' || data[1] != 'M' || data[28] != 24) return std::nullopt;
-    const int width = int(Le32(data + 18)), height = int(Le32(data + 22));
-    const qint64 offset = Le32(data + 10), stride = (qint64(width) * 3 + 3) & ~qint64(3);
-    if (width <= 0 || height <= 0 || offset + stride * height > size) return std::nullopt;
-    b.pixels = data + offset;
-    b.size = QSize(width, height);
-    b.stride = stride;
+    const std::optional<Bitmap24> bitmap = ReadBmpFile(data, size_t(std::max<qint64>(size, 0)));
+    if (!bitmap) return std::nullopt;
+    b.pixels = bitmap->bottomRow;
+    b.size = QSize(bitmap->width, bitmap->height);
+    b.stride = qint64(bitmap->stride);
     return b;
 }
 

@@ -1,10 +1,11 @@
 // The registry stand-in: one built-in value, the menu bar height, plus whatever tests lay out.
 #include "toolkit/Registry.h"
 
+#include "toolkit/HandleTable.h"
+#include "toolkit/RegistryAnswer.h"
 #include "toolkit/qt/Hooks.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -24,8 +25,7 @@ using KeyPath = std::pair<HKEY, std::string>;
 
 struct RegistryState {
     std::map<KeyPath, std::map<std::string, Value>> values;   // laid out by tests
-    std::map<HKEY, KeyPath> open;
-    HKEY nextHandle = 1;
+    tk::HandleTable<KeyPath> open;
     std::function<int32_t()> menuHeight;
 };
 
@@ -89,39 +89,24 @@ int32_t RegOpenKeyA(HKEY root, const char* subKey, HKEY* result)
         return ERROR_FILE_NOT_FOUND;
     }
     if (!result) return ERROR_INVALID_PARAMETER;
-    const HKEY handle = state.nextHandle++;
-    state.open[handle] = key;
-    *result = handle;
+    *result = state.open.Add(key);
     return ERROR_SUCCESS;
 }
 
 int32_t RegQueryValueExA(HKEY key, const char* valueName, uint32_t* /*reserved*/, uint32_t* type, uint8_t* data,
                          uint32_t* dataSize)
 {
-    const auto& open = State().open;
-    const auto handle = open.find(key);
-    if (handle == open.end()) return ERROR_INVALID_HANDLE;
-    const std::optional<Value> value = FindValue(handle->second, Fold(valueName));
+    const KeyPath* path = State().open.Find(key);
+    if (!path) return ERROR_INVALID_HANDLE;
+    const std::optional<Value> value = FindValue(*path, Fold(valueName));
     if (!value) return ERROR_FILE_NOT_FOUND;
-    if (data && !dataSize) return ERROR_INVALID_PARAMETER;
-
-    if (type) *type = value->type;
-    const uint32_t size = uint32_t(value->data.size());
-    if (!data) {
-        if (dataSize) *dataSize = size;
-        return ERROR_SUCCESS;
-    }
-    const uint32_t room = *dataSize;
-    *dataSize = size;
-    if (room < size) return ERROR_MORE_DATA;
-    if (size) std::memcpy(data, value->data.data(), size);
-    return ERROR_SUCCESS;
+    return tk::AnswerValueQuery(value->type, value->data, type, data, dataSize);
 }
 
 int32_t RegCloseKey(HKEY key)
 {
     if (key == 0) return ERROR_INVALID_HANDLE;
-    return State().open.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return State().open.Remove(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
 namespace tk {

@@ -16,10 +16,9 @@ SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent),
 
 void SurfaceWidget::PaintBackground(QImage& image) const
 {
-    image.fill(QColor(192, 192, 192));   // only where a board larger than the picture would show
-    if (background.IsNull()) return;
-    QPainter p(&image);
-    p.drawImage(0, 0, background.impl()->Pixels(image.size()));
+    // The picture decoded only as far as the surface reaches.
+    static const QImage none;
+    SurfaceBackground(PixelsOf(image), PixelsOf(background.IsNull() ? none : background.impl()->Pixels(image.size())));
 }
 
 namespace {

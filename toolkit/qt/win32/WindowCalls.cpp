@@ -1,6 +1,7 @@
 // The window's rectangle and text, and the non-client metrics record.
 #include "toolkit/win32/WindowCalls.h"
 
+#include "toolkit/Utf8Cut.h"
 #include "toolkit/qt/Hooks.h"
 #include "toolkit/qt/win32/WindowHost.h"
 
@@ -41,17 +42,6 @@ NONCLIENTMETRICSA ClassicMetrics()
 
 NONCLIENTMETRICSA reported = ClassicMetrics();
 
-// Where text[0, n) ends once an incomplete UTF-8 sequence at its end is dropped.
-int WholeSequences(const char* text, int n)
-{
-    int start = n;
-    while (start > 0 && (uint8_t(text[start - 1]) & 0xC0) == 0x80) --start;
-    if (start == 0) return n;   // no lead byte at all: not ours to mend
-    const int lead = start - 1;
-    const uint8_t b = uint8_t(text[lead]);
-    const int length = b < 0xC0 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-    return lead + length <= n ? n : lead;
-}
 }
 
 BOOL GetWindowRect(HWND hWnd, RECT* rect)
@@ -69,7 +59,7 @@ int GetWindowTextA(HWND hWnd, char* buffer, int maxCount)
     int n = int(SendMessageA(hWnd, WM_GETTEXT, WPARAM(maxCount), LPARAM(buffer)));
     n = std::clamp(n, 0, maxCount - 1);
     // A cut at the byte limit must not leave half a letter behind.
-    n = WholeSequences(buffer, n);
+    n = tk::WholeUtf8Sequences(buffer, n);
     buffer[n] = '\0';
     return n;
 }

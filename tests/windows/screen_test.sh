@@ -1,0 +1,405 @@
+#!/usr/bin/env bash
+# The Windows game under Wine on a virtual screen, in a fresh prefix, beside the Linux build:
+# the painted caption active and inactive, the client area of a new 8 x 8 and 30 x 16 board
+# pixel for pixel, the menu and the field size dialog, a loss and a win with a typed Cyrillic
+# name, the store it writes at exit, and the two sounds on a null sink.
+set -u
+exe=$1          # zoldan.exe
+linux=$2        # the Linux build's zoldan, for what the screen must show
+cells=$3        # the cell strip, to read the board off the screen
+here=$(cd "$(dirname "$0")" && pwd)
+tools=$(cd "$here/../../tools/wine" && pwd)
+screen() { python3 "$here/screen.py" "$@"; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
+  [ -n "${XDG_RUNTIME_DIR:-}" ] && pulseaudio --kill >/dev/null 2>&1
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# A screen of our own and a sound server of our own with a sink nobody hears.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+pulseaudio -D -n --system=false --exit-idle-time=-1 --disallow-exit -L 'module-null-sink sink_name=nul' \
+  -L module-native-protocol-unix >"$work/pulse.log" 2>&1 || echo "note: no sound server"
+unset XDG_CONFIG_HOME
+
+# The prefix is made while the reference screenshots are taken.
+export WINEPREFIX="$work/prefix"
+# Without a display, so that its notice does not cover the reference screenshots.
+env -u DISPLAY "$tools/make-prefix" "$WINEPREFIX" >"$work/prefix.log" 2>&1 &
+prefix_maker=$!
+
+shot() { import -window root -depth 8 "$work/$1.ppm"; }
+
+# The window on the screen whose name holds the text given; "x y w h" of its outer rectangle.
+geometry_of() {   # name-part [seconds]
+  local w
+  for _ in $(seq $((${2:-30} * 10))); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -n "$w" ] && eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"; then
+      echo "$X $Y $WIDTH $HEIGHT"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+gone() {   # name-part [seconds]
+  for _ in $(seq $((${2:-10} * 10))); do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+title='Зольдан из "Фортиля"'
+
+# What the Linux build shows: a new 8 x 8 board, and a new 30 x 16 one at level "Флагман".
+reference() {   # name rang
+  mkdir -p "$work/linux-$1"
+  [ -n "$2" ] && printf '[Settings]\nRang=%s\n' "$2" >"$work/linux-$1/zoldan.ini"
+  XDG_CONFIG_HOME="$work/linux-$1" "$linux" >/dev/null 2>&1 &
+  local pid=$!
+  read -r x y w h < <(geometry_of "$title") || { fail "the Linux build shows no window"; kill $pid; return; }
+  sleep 0.5
+  shot "linux-$1"
+  echo "$x $y $w $h" >"$work/linux-$1.geometry"
+  kill $pid
+  wait $pid 2>/dev/null
+  gone "$title"
+  # Its client area: below its own frame, caption and menu bar.
+  local cw=$((w - 6)) ch=$((h - 45))
+  convert "$work/linux-$1.ppm" -crop "${cw}x${ch}+$((x + 3))+$((y + 42))" +repage "$work/linux-$1-client.ppm"
+}
+reference small ""
+reference large 2
+read -r lx ly lw lh <"$work/linux-small.geometry"
+
+wait $prefix_maker || { fail "no Wine prefix: $(tail -3 "$work/prefix.log")"; exit 1; }
+. "$tools/env.sh"
+export LANG=C.UTF-8
+
+# Recording everything the game plays; the file's size tells where we are in it.
+rate=44100
+record=$work/sound.raw
+if [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
+  parec -d nul.monitor --format=s16le --rate=$rate --channels=1 --latency-msec=20 >"$record" 2>/dev/null &
+  pids+=($!)
+fi
+mark() { stat -c %s "$record" 2>/dev/null || echo 0; }
+
+mkdir -p "$work/game"
+cp "$exe" "$(dirname "$exe")"/*.wav "$work/game/"
+wine "$work/game/zoldan.exe" >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+
+if ! read -r wx wy ww wh < <(geometry_of "$title" 60); then
+  fail "the game shows no window under Wine"
+  exit 1
+fi
+sleep 1
+shot start
+pass "the window opens: ${ww}x${wh} at $wx,$wy"
+# The first letter typed from another keyboard layout is lost while Wine takes in the new key
+# map; a letter the game window ignores takes that loss.
+xdotool type --delay 250 'ж'
+sleep 0.3
+
+# The client area: where the Linux build's new board lies in the Windows window, pixel for pixel.
+client_of() {   # shot reference x y w h
+  screen find "$work/$1.ppm" "$work/$2" "$3" "$4" "$(($3 + 12))" "$(($4 + 70))"
+}
+read -r cx cy < <(client_of start linux-small-client.ppm "$wx" "$wy" "$ww" "$wh")
+if [ "$cx" = none ]; then
+  fail "the client area of a new 8 x 8 board differs from the Linux build's"
+  cx=$((wx + 3)) cy=$((wy + 41))
+else
+  pass "the client area of a new 8 x 8 board is the Linux build's, pixel for pixel (at $cx,$cy)"
+fi
+
+# The caption: the same bands as the Linux build's at the same width, on the first row of the ramp.
+frame=4
+screen bands "$work/start.ppm" "$wx" $((wy + frame)) "$ww" >"$work/bands-windows"
+screen bands "$work/linux-small.ppm" "$lx" $((ly + frame)) "$lw" >"$work/bands-linux"
+bands_n=$(wc -l <"$work/bands-linux")
+# Every band but the last, which stretches to where the caption buttons begin.
+if [ "$ww" = "$lw" ] && [ "$bands_n" -ge 8 ] && head -n "$bands_n" "$work/bands-windows" | cmp -s - "$work/bands-linux" &&
+   awk '$2 != 0 || $3 != 0 { bad = 1 } END { exit bad }' "$work/bands-windows"; then
+  pass "the active caption's $bands_n bands equal the Linux build's: $(head -1 "$work/bands-windows" | cut -d' ' -f4) .. $(tail -1 "$work/bands-windows" | cut -d' ' -f4)"
+else
+  fail "the active caption's bands differ: Windows $(tr '\n' ';' <"$work/bands-windows") Linux $(tr '\n' ';' <"$work/bands-linux")"
+fi
+
+# Another window takes the focus: the ramp turns grey.
+xmessage -geometry +10+10 "other" >/dev/null 2>&1 &
+other=$!
+pids+=($other)
+read -r _ < <(geometry_of "xmessage" 10)
+xdotool search --pid $other --name xmessage 2>/dev/null | head -1 | xargs -r xdotool windowfocus --sync 2>/dev/null
+sleep 1
+shot inactive
+screen bands "$work/inactive.ppm" "$wx" $((wy + frame)) "$ww" >"$work/bands-inactive"
+if [ "$(wc -l <"$work/bands-inactive")" -ge 8 ] &&
+   awk 'function d(a, b) { return a > b ? a - b : b - a }
+        d($2, $3) > 1 || d($3, $4) > 1 { bad = 1 } END { exit bad }' "$work/bands-inactive" &&
+   ! cmp -s "$work/bands-inactive" "$work/bands-windows"; then
+  pass "another window has the focus: the bands turn grey, $(head -1 "$work/bands-inactive" | cut -d' ' -f2) .. $(tail -1 "$work/bands-inactive" | cut -d' ' -f2)"
+else
+  fail "the inactive caption is not a grey ramp: $(tr '\n' ';' <"$work/bands-inactive")"
+fi
+kill $other 2>/dev/null
+wait $other 2>/dev/null
+# Back to the game: a click on its caption text.
+xdotool mousemove $((wx + 60)) $((wy + 12)) click 1
+sleep 0.5
+
+menu_x=$((wx + 20)) menu_y=$((wy + 32))
+# The menu opens below its title; "Другой..." by its access key shows the field size dialog.
+shot before-menu
+xdotool mousemove $menu_x $menu_y click 1
+sleep 0.7
+shot menu
+# The popup covers the board's frame below the menu title with the menu's grey.
+if [ "$(convert "$work/menu.ppm" -crop 1x1+$((cx + 30))+$((cy + 40)) -format '%[pixel:p]' info:)" != \
+     "$(convert "$work/before-menu.ppm" -crop 1x1+$((cx + 30))+$((cy + 40)) -format '%[pixel:p]' info:)" ]; then
+  pass "the menu opens"
+  # Wine repaints the caption in its own colours as a menu opens; ours must come back over it.
+  screen bands "$work/menu.ppm" "$wx" $((wy + frame)) "$ww" | cmp -s - "$work/bands-windows" &&
+    pass "the caption keeps its ramp while the menu is open" ||
+    fail "the caption lost its ramp while the menu is open"
+else
+  fail "the menu did not open"
+fi
+xdotool type --delay 250 'д'
+if read -r dx dy dw dh < <(geometry_of "Размер игрового поля" 10); then
+  sleep 0.5
+  shot dialog
+  # Centred over the game window.
+  if [ $((dx + dw / 2 - wx - ww / 2)) -ge -1 ] && [ $((dx + dw / 2 - wx - ww / 2)) -le 1 ] &&
+     [ $((dy + dh / 2 - wy - wh / 2)) -ge -1 ] && [ $((dy + dh / 2 - wy - wh / 2)) -le 1 ]; then
+    pass "\"Другой...\" shows the field size dialog \"Размер игрового поля\", centred over the game"
+  else
+    fail "the field size dialog is not centred: ${dw}x${dh}+$dx+$dy over ${ww}x${wh}+$wx+$wy"
+  fi
+  xdotool key Escape
+  gone "Размер игрового поля" || fail "Esc did not close the field size dialog"
+else
+  fail "the access key of \"Другой...\" showed no field size dialog"
+  shot no-dialog
+fi
+
+# Level "Флагман" from the menu: a new 30 x 16 board, pixel for pixel the Linux build's.
+choose_level() {   # item index below "Новая игра" (1 Салага, 2 Краб, 3 Флагман)
+  xdotool mousemove $menu_x $menu_y click 1
+  sleep 0.5
+  xdotool key Down
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+}
+choose_level 3
+sleep 1
+read -r wx wy ww wh < <(geometry_of "$title")
+shot large
+read -r lcx lcy < <(client_of large linux-large-client.ppm "$wx" "$wy" "$ww" "$wh")
+if [ "$lcx" != none ]; then
+  pass "the client area of a new 30 x 16 board is the Linux build's, pixel for pixel (${ww}x${wh})"
+else
+  fail "the client area of a new 30 x 16 board differs from the Linux build's (${ww}x${wh})"
+fi
+menu_x=$((wx + 20)) menu_y=$((wy + 32))
+choose_level 1
+sleep 1
+read -r wx wy ww wh < <(geometry_of "$title")
+menu_x=$((wx + 20)) menu_y=$((wy + 32))
+shot small-again
+read -r cx cy < <(client_of small-again linux-small-client.ppm "$wx" "$wy" "$ww" "$wh")
+[ "$cx" = none ] && { fail "back at 8 x 8 the board is not the new one"; cx=$((wx + 3)) cy=$((wy + 41)); }
+
+# Playing 8 x 8 the way a careful player does, reading the board off the screen, until it has
+# lost once and won once. A guess is the only move that can lose: the sound after each guess is
+# kept apart, so that a ding and the explosion can be told.
+bx=$((cx + 12)) by=$((cy + 55))
+guess_from="" guess_to=""
+lost=0 won=0 boom_from="" boom_to=""
+: >"$work/safe-guesses"
+click_cell() {   # button row col
+  xdotool mousemove $((bx + 16 * $3 + 8)) $((by + 16 * $2 + 8)) click "$1"
+}
+# A new best time: the winner's name, typed in Cyrillic, then the best times.
+congratulated() {   # games played
+  pass "a win after $1 games: the congratulations dialog is up"
+  sleep 0.5
+  shot congratulations
+  xdotool type --delay 250 'Пётр Жуков'
+  xdotool key Return
+  if read -r _ < <(geometry_of "Лучшее время" 10); then
+    sleep 0.5
+    shot winners
+    pass "the best times dialog follows"
+    xdotool key Return
+    gone "Лучшее время" || fail "Enter did not close the best times dialog"
+  else
+    fail "no best times dialog after the congratulations"
+  fi
+}
+for game_no in $(seq 30); do
+  # Until it has lost, won, and heard a safe guess apart from the run's first sound.
+  [ $lost -ge 1 ] && [ $won -ge 1 ] && [ -s "$work/safe-guesses" ] && break
+  for _ in $(seq 80); do
+    shot play
+    screen board "$work/play.ppm" $bx $by 8 8 "$cells" >"$work/board"
+    if grep -q X "$work/board"; then
+      lost=$((lost + 1))
+      [ -z "$boom_from" ] && { boom_from=$guess_from; boom_to=$guess_to; }
+      break
+    fi
+    if [ -n "$(xdotool search --onlyvisible --name "Примите поздравления!" 2>/dev/null)" ]; then
+      won=$((won + 1))
+      congratulated $game_no
+      break
+    fi
+    screen next "$work/board" 8 8 10 >"$work/moves"
+    [ -s "$work/moves" ] || break
+    if read -r kind r c <"$work/moves" && [ "$kind" = guess ]; then
+      # Nothing certain: let the last ding end, then listen to this click alone, long enough
+      # for an explosion, until both sounds have been heard once.
+      listening=""
+      [ -z "$boom_from" ] || [ "$(wc -l <"$work/safe-guesses")" -lt 3 ] && listening=1
+      [ -n "$listening" ] && sleep 0.4
+      guess_from=$(mark)
+      click_cell 1 "$r" "$c"
+      [ -n "$listening" ] && sleep 1.3
+      guess_to=$(mark)
+      guesses=$((${guesses:-0} + 1))
+      # The run's first sound opens Wine's audio device and may come late: not the one to measure.
+      if [ -n "$listening" ] && [ $guesses -gt 1 ]; then
+        shot after-guess
+        screen board "$work/after-guess.ppm" $bx $by 8 8 "$cells" | grep -q X ||
+          echo "$guess_from $guess_to" >>"$work/safe-guesses"
+      fi
+      continue
+    fi
+    while read -r kind r c; do
+      if [ "$kind" = flag ]; then click_cell 3 "$r" "$c"; else click_cell 1 "$r" "$c"; fi
+    done <"$work/moves"
+    sleep 0.1
+  done
+  # A new game by the shortcut.
+  xdotool mousemove $((wx + 60)) $((wy + 12)) key F2
+  sleep 0.5
+  if [ -z "${shortcut_seen:-}" ]; then
+    shortcut_seen=1
+    shot after-f2
+    if screen board "$work/after-f2.ppm" $bx $by 8 8 "$cells" | grep -q '[^#]'; then
+      fail "F2 did not start a new game"
+    else
+      pass "F2 starts a new game"
+    fi
+  fi
+done
+[ $lost -ge 1 ] && pass "a loss: the mine that was opened is shown" || fail "no game was lost in $game_no games"
+[ $won -ge 1 ] || fail "no game was won in $game_no games"
+
+# Exit from the menu, by its access key: the store is written as the Linux build would write it.
+xdotool mousemove $menu_x $menu_y click 1
+sleep 0.5
+xdotool type --delay 250 'ы'
+for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+if kill -0 $game 2>/dev/null; then
+  fail "the game did not end by \"Выход\""
+else
+  pass "\"Выход\" ends the game"
+fi
+store=$(find "$WINEPREFIX/drive_c/users" -name zoldan.ini 2>/dev/null | head -1)
+if [ -z "$store" ]; then
+  fail "no store was written under %APPDATA%"
+elif ! grep -q 'Пётр Жуков' "$store"; then
+  fail "the store lacks the winner's name: $(tr '\n' ' ' <"$store")"
+else
+  # The Linux build, given the same settings and records, writes them back in its own text.
+  mkdir -p "$work/linux-store"
+  cp "$store" "$work/linux-store/zoldan.ini"
+  XDG_CONFIG_HOME="$work/linux-store" "$linux" >/dev/null 2>&1 &
+  lpid=$!
+  geometry_of "$title" >/dev/null
+  kill -TERM $lpid
+  wait $lpid 2>/dev/null
+  gone "$title"
+  if cmp -s "$store" "$work/linux-store/zoldan.ini"; then
+    pass "the store holds the Linux build's text: $(tr '\n' ' ' <"$store")"
+  else
+    fail "the store differs from the Linux build's: $(diff "$store" "$work/linux-store/zoldan.ini" | tr '\n' ' ')"
+  fi
+fi
+
+# The user's session ends under a running game: it unloads as if closed, and keeps the new level.
+wine "$work/game/zoldan.exe" >>"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+if read -r wx wy ww wh < <(geometry_of "$title" 30); then
+  menu_x=$((wx + 20)) menu_y=$((wy + 32))
+  sleep 0.5
+  choose_level 2
+  sleep 1
+  wine wineboot --end-session >/dev/null 2>&1
+  for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+  if ! kill -0 $game 2>/dev/null && grep -q '^Rang=" 1"' "$store" && grep -q 'Пётр Жуков' "$store"; then
+    pass "the session's end unloads the game: the new level is stored, the best time kept"
+  else
+    fail "after the session's end: $(kill -0 $game 2>/dev/null && echo "still running; ")$(tr '\n' ' ' <"${store:-/dev/null}")"
+  fi
+else
+  fail "the game did not start again"
+fi
+
+# The sounds: a ding after a safe guess, a longer explosion after the losing one.
+# How long the recording sounds between two places (a loaded machine may break a sound up).
+loudest() {   # from to
+  [ -n "$1" ] && [ -n "$2" ] || return 1
+  tail -c +$(($1 + 1)) "$record" | head -c $(($2 - $1)) >"$work/part.raw"
+  screen bursts "$work/part.raw" $rate | awk '{ t += $1 } END { if (NR) printf "%.2f s in %d parts\n", t, NR }'
+}
+if [ ! -s "$record" ]; then
+  fail "nothing was recorded from the sound server"
+else
+  # Any of the safe guesses: a busy machine may delay a sound past the time listened to.
+  ding=""
+  while read -r from to; do
+    d=$(loudest "$from" "$to" || true)
+    if [ -n "$d" ] && awk -v d="${d%% *}" 'BEGIN { exit !(d >= 0.15 && d <= 0.45) }'; then ding=$d; break; fi
+    [ -z "$ding" ] && ding=$d
+  done <"$work/safe-guesses"
+  boom=$(loudest "$boom_from" "$boom_to" || true)
+  if [ -n "$ding" ] && awk -v d="${ding%% *}" 'BEGIN { exit !(d >= 0.15 && d <= 0.45) }'; then
+    pass "a ding was heard: $ding"
+  else
+    fail "no ding after a safe guess: '${ding}'"
+  fi
+  if [ -n "$boom" ] && awk -v d="${boom%% *}" 'BEGIN { exit !(d >= 0.45) }'; then
+    pass "the explosion was heard: $boom"
+  else
+    fail "no explosion after the losing guess: '${boom}'"
+  fi
+fi
+
+if [ $failures -gt 0 ]; then
+  keep=$(mktemp -d /tmp/zoldan-wine-screens.XXXXXX)
+  cp "$work"/*.ppm "$work"/board "$work/game.log" "$keep/" 2>/dev/null
+  echo "$failures failed; screenshots in $keep"
+  exit 1
+fi

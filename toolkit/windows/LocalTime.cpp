@@ -1,0 +1,12 @@
+#include "toolkit/LocalTime.h"
+
+namespace tk {
+
+std::tm LocalTime(std::time_t t)
+{
+    std::tm local{};
+    localtime_s(&local, &t);
+    return local;
+}
+
+}

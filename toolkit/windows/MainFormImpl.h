@@ -1,0 +1,34 @@
+#pragma once
+// Inside the Win32 backend: the real window behind a MainForm and its retained surface.
+#include "toolkit/MainForm.h"
+#include "toolkit/SurfacePixels.h"
+#include "toolkit/windows/native/GameWindow.h"
+
+#include <deque>
+#include <vector>
+
+namespace tk {
+
+struct MainForm::Impl {
+    std::unique_ptr<native::ui::GameWindow> window;
+    HWND hwnd = 0;                   // the caption code's name for the window
+    std::vector<uint32_t> pixels;    // the retained surface, client size
+    int width = 0, height = 0;
+    int askedWidth = 0, askedHeight = 0;
+    std::string caption;
+    Picture icon;
+    Picture background;
+    void* menuBar = nullptr;
+    std::deque<std::unique_ptr<Menu>> menus;
+    bool loaded = false;
+    bool unloading = false;
+
+    PixelView View() { return PixelView{pixels.data(), width, height, width}; }
+    void ResizeSurface(int w, int h);
+    void Dirty(const DirtyPixels& r);
+};
+
+// Unloads every main window still loaded (the program is ending).
+void UnloadAllForms();
+
+}

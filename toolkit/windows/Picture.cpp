@@ -1,0 +1,57 @@
+// Pictures from the program's bitmap resources, read by the same code as on every system.
+#include "toolkit/windows/PictureImpl.h"
+
+#include "toolkit/BitmapReading.h"
+#include "toolkit/win32/SystemMetrics.h"
+#include "toolkit/windows/native/GameWindow.h"
+
+#include <map>
+
+namespace tk {
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+
+bool Picture::IsNull() const { return !impl_ || impl_->width == 0; }
+int32_t Picture::Width() const { return IsNull() ? 0 : impl_->width * TwipsPerPixel; }
+int32_t Picture::Height() const { return IsNull() ? 0 : impl_->height * TwipsPerPixel; }
+
+namespace {
+constexpr int kIconSize = 32;
+
+std::shared_ptr<const Picture::Impl> Make(int id)
+{
+    auto impl = std::make_shared<Picture::Impl>();
+    if (id == ResIcon) {
+        impl->bigIcon = native::ui::IconResource(id, kIconSize);
+        impl->smallIcon = native::ui::IconResource(id, 16);
+        if (!impl->bigIcon || !impl->smallIcon) return nullptr;
+        impl->width = impl->height = kIconSize;
+        return impl;
+    }
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    if (!native::ui::BitmapResource(id, &data, &size)) return nullptr;
+    const std::optional<Bitmap24> bitmap = ReadBitmapResource(data, size);
+    if (!bitmap) return nullptr;
+    impl->width = bitmap->width;
+    impl->height = bitmap->height;
+    impl->pixels.resize(size_t(bitmap->width) * size_t(bitmap->height));
+    UnpackBitmap(*bitmap, PixelView{impl->pixels.data(), impl->width, impl->height, impl->width});
+    return impl;
+}
+}
+
+Picture LoadResPicture(int id)
+{
+    // Pictures are loaded once per run and shared by everyone who asks.
+    static std::map<int, std::shared_ptr<const Picture::Impl>> cache;
+    auto it = cache.find(id);
+    if (it == cache.end()) it = cache.emplace(id, Make(id)).first;
+    return Picture(it->second);
+}
+
+}

@@ -1,0 +1,48 @@
+#include "toolkit/PictureBox.h"
+
+#include "toolkit/windows/MainFormImpl.h"
+#include "toolkit/windows/PictureImpl.h"
+
+namespace tk {
+
+struct PictureBox::Impl {
+    void* box = nullptr;   // a child window of the form's client area
+    Picture picture;
+    int left = 0, top = 0;
+    bool visible = true;
+};
+
+PictureBox::PictureBox(MainForm& owner) : impl_(std::make_unique<Impl>())
+{
+    impl_->box = native::ui::CreatePictureBox(owner.impl()->window->Hwnd());
+}
+
+PictureBox::~PictureBox() { native::ui::DestroyPictureBox(impl_->box); }
+
+void PictureBox::SetPicture(const Picture& picture)
+{
+    impl_->picture = picture;   // keeps the pixels the box shows
+    if (picture.IsNull()) native::ui::SetPictureBoxImage(impl_->box, nullptr, 0, 0);
+    else native::ui::SetPictureBoxImage(impl_->box, picture.impl()->pixels.data(), picture.impl()->width, picture.impl()->height);
+}
+
+void PictureBox::Move(int32_t left, int32_t top)
+{
+    impl_->left = left / TwipsPerPixel;
+    impl_->top = top / TwipsPerPixel;
+    native::ui::MovePictureBox(impl_->box, impl_->left, impl_->top);
+}
+
+void PictureBox::SetVisible(bool visible)
+{
+    impl_->visible = visible;
+    native::ui::ShowPictureBox(impl_->box, visible);
+}
+
+bool PictureBox::Visible() const { return impl_->visible; }
+int32_t PictureBox::Left() const { return impl_->left * TwipsPerPixel; }
+int32_t PictureBox::Top() const { return impl_->top * TwipsPerPixel; }
+int32_t PictureBox::Width() const { return impl_->picture.IsNull() ? 0 : impl_->picture.Width(); }
+int32_t PictureBox::Height() const { return impl_->picture.IsNull() ? 0 : impl_->picture.Height(); }
+
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The game window over the real windowing system, in plain C++ types: its frame and menu bar,
+// the retained surface shown at a whole scale factor, mouse events, picture boxes, timers, the
+// message loop and the program's resources. Sizes and positions here are the game's pixels;
+// the screen gets Scale() real pixels for each.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace native::ui {
+
+using Handle = void*;
+
+// The whole factor the game's pixels are shown at: the screen's DPI over 96, to the nearest.
+int Scale();
+int ScreenWidth();    // game pixels
+int ScreenHeight();
+
+enum class MouseKind { Down, Move, Up };
+
+struct GameWindowEvents {
+    // Button 1 left, 2 right, 4 middle (held buttons summed on a move); shift 1, ctrl 2, alt 4;
+    // x and y in the game's pixels of the client area (negative or beyond it while captured).
+    std::function<void(MouseKind, int button, int shift, int x, int y)> mouse;
+    std::function<void(int command)> command;       // a menu item or its shortcut
+    std::function<void()> close;                    // close button, Alt+F4, the window's menu
+    std::function<void()> sessionEnd;               // the user's session is ending
+    std::function<void(int width, int height)> resized;   // the client area, game pixels
+};
+
+class GameWindow {
+public:
+    explicit GameWindow(GameWindowEvents events);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    Handle Hwnd() const;
+    void SetCaption(const std::string& utf8);
+    std::string Caption() const;
+    void SetIcons(Handle big, Handle small);
+    void SetMenuBar(Handle bar);
+    void Show();
+    void Hide();
+
+    // Outer size as the game reckons it: its client area plus the frame at scale 1.
+    void SetOuterSize(int width, int height);
+    int OuterWidth() const;
+    int OuterHeight() const;
+    void Move(int left, int top);
+    int Left() const;
+    int Top() const;
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // The pixels shown in the client area (0xFFRRGGBB, top-down); the caller keeps them alive.
+    void SetSurface(const uint32_t* bits, int width, int height);
+    void Invalidate(int left, int top, int width, int height);
+
+    struct Impl;
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// A child window of the game window's client area showing a picture; presses stay with it.
+Handle CreatePictureBox(Handle parent);
+void DestroyPictureBox(Handle box);
+void SetPictureBoxImage(Handle box, const uint32_t* bits, int width, int height);
+void MovePictureBox(Handle box, int left, int top);
+void ShowPictureBox(Handle box, bool visible);
+
+// Menus: a bar of popups; items are known by their command numbers.
+Handle CreateMenuBar();
+Handle CreatePopupMenu();
+void AppendPopup(Handle bar, Handle popup, const std::string& caption);
+void AppendMenuItem(Handle popup, int command, const std::string& caption);
+void AppendMenuSeparator(Handle popup);
+void CheckMenuItem(Handle popup, int command, bool checked);
+bool MenuItemChecked(Handle popup, int command);
+// A function key (1..24) that chooses the command while the game window has the keyboard.
+void AddShortcut(int functionKey, int command);
+
+// Timers of the user-interface thread; they tick in every message loop, modal ones too.
+uintptr_t StartTimer(int milliseconds, std::function<void()> tick);
+void StopTimer(uintptr_t timer);
+
+// Runs until Quit; 0 then, or what Quit was given.
+int RunMessageLoop();
+void Quit(int code);
+// A console window closing, Ctrl+C or Ctrl+Break closes the game window like its close
+// button, and waits for the game to say it has finished before the system ends the process.
+void CatchConsoleClose();
+void GameFinished();
+
+// The program's resources, alive for the whole run.
+bool BitmapResource(int id, const uint8_t** data, size_t* size);
+Handle IconResource(int id, int size);   // shared, never destroyed
+
+}
