@@ -175,6 +175,19 @@ const BoardChange& Board::LeftUp(Spot at)
     return change_;
 }
 
+const BoardChange& Board::CancelPress()
+{
+    Begin();
+    if (press_.shown) {
+        press_.shown = false;
+        change_.cells.push_back({press_.row, press_.col});
+    }
+    press_.row = press_.col = 0;
+    press_.onFace = false;
+    SetFace(press_.faceBefore);
+    return change_;
+}
+
 const BoardChange& Board::Mark(Spot at)
 {
     Begin();

@@ -71,6 +71,9 @@ public:
     const BoardChange& LeftDown(Spot at);
     const BoardChange& LeftMove(Spot at);
     const BoardChange& LeftUp(Spot at);
+    // The press ends without a release: the cell is raised again, the face comes back, nothing
+    // opens and the clock stays as it is.
+    const BoardChange& CancelPress();
     // The right or middle button: flag, question mark, covered again.
     const BoardChange& Mark(Spot at);
     // Opens a covered cell; the flood opens the empty areas, and the game may end.

@@ -41,6 +41,13 @@ Spot frmGame::SpotAt(float X, float Y) const
 void frmGame::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 {
     (void)Shift;
+    // A mouse press ends a key's press, and one on the board puts the keyboard's cursor away.
+    if (keyPress_ != tk::Key::None) CancelKeyPress();
+    if (Button == tk::vbLeftButton) mouseLeftHeld_ = true;
+    if (cursor_.Shown() && SpotAt(X, Y).OnBoard()) {
+        cursor_.Hide();
+        DrawCursor();
+    }
     // The left button presses; the right and the middle mark.
     DrawChange(Button == tk::vbLeftButton ? board_.LeftDown(SpotAt(X, Y)) : board_.Mark(SpotAt(X, Y)));
 }
@@ -56,7 +63,14 @@ void frmGame::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
 {
     (void)Shift;
     if (Button != tk::vbLeftButton) return;
-    const BoardChange& change = board_.LeftUp(SpotAt(X, Y));
+    mouseLeftHeld_ = false;
+    LeftRelease(SpotAt(X, Y));
+}
+
+// The release of the left button or of the key standing in for it.
+void frmGame::LeftRelease(Spot at)
+{
+    const BoardChange& change = board_.LeftUp(at);
     if (change.newGame) {
         NewGame();
         return;

@@ -116,6 +116,9 @@ void frmGame::StartGame(const std::vector<std::string>* laid)
     PlaceWindow();
     if (laid) board_.Lay(*laid);
     else board_.Deal(modSettings::SizeY, modSettings::SizeX, modSettings::KolMines, *Random, SecondsSinceMidnight());
+    keyPress_ = tk::Key::None;
+    cursor_.Reset(board_.Rows(), board_.Cols());
+    DrawCursor();
     DrawWindow();
 }
 

@@ -2,6 +2,7 @@
 // The game window: start-up, levels and new game, drawing and the mouse. The rules live in
 // the model (game/Board.h); every handler asks it and draws what it reports changed.
 #include "game/Board.h"
+#include "game/KeyCursor.h"
 #include "game/Layout.h"
 #include "game/RandomSource.h"
 #include "toolkit/MainForm.h"
@@ -47,6 +48,13 @@ public:
     void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
     void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
 
+    // Keyboard play: the cursor moves over the board, Space or Enter stand in for the left
+    // button and M or Shift+Space for the right one.
+    void Form_KeyDown(tk::Key key, int16_t Shift, bool repeated) override;
+    void Form_KeyUp(tk::Key key, int16_t Shift) override;
+    void Form_KeysLost() override;
+    const KeyCursor& Cursor() const { return cursor_; }
+
     // Opening cells, win and loss, the clock.
     void OpenCell(int16_t Row, int16_t Col);
     void Timer1_Timer();
@@ -73,7 +81,10 @@ private:
     void PlaceWindow();
     void DrawWindow();
     Spot SpotAt(float X, float Y) const;
+    void LeftRelease(Spot at);
     void DrawChange(const BoardChange& change);
+    void CancelKeyPress();
+    void DrawCursor();
     void WinGame(const BoardChange& change);
     void LoseGame(const BoardChange& change);
 
@@ -84,5 +95,8 @@ private:
 
     Board board_;
     BoardLayout layout_;
+    KeyCursor cursor_;
+    tk::Key keyPress_ = tk::Key::None;   // the key holding a press down, if any
+    bool mouseLeftHeld_ = false;
     tk::Picture cellSprites_, digitSprites_, faceSprites_;
 };

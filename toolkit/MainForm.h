@@ -2,6 +2,7 @@
 // The main window: a fixed frame and caption bar of our own drawing, a menu bar, and a client
 // area holding a retained drawing surface over a background picture. Sizes and positions are
 // in twips; every message of the window passes through its window-procedure chain.
+#include "toolkit/Keys.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Types.h"
@@ -26,6 +27,12 @@ public:
     virtual void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
     virtual void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
     virtual void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
+    // A board key went down (again, when held: `repeated`) or up; keys with Ctrl or Alt, and
+    // keys while the menu has the keyboard, never come here.
+    virtual void Form_KeyDown(Key key, int16_t Shift, bool repeated) { (void)key, (void)Shift, (void)repeated; }
+    virtual void Form_KeyUp(Key key, int16_t Shift) { (void)key, (void)Shift; }
+    // The window lost the keyboard: keys held now will not be heard going up.
+    virtual void Form_KeysLost() {}
 
     // Life: Load runs Form_Load; Show puts the window on the screen; Unload runs Form_Unload
     // once and, unless cancelled, closes the window and ends the program.
@@ -59,6 +66,10 @@ public:
     void PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight);
     void Cls();
     Colour Point(int32_t x, int32_t y) const;   // colour of the surface at a point
+    // A dotted frame shown over the surface, not drawn into it: when it moves or hides, what
+    // lies beneath shows as it was drawn. One at a time; twips, client origin.
+    void ShowFocusFrame(int32_t left, int32_t top, int32_t width, int32_t height);
+    void HideFocusFrame();
 
     HWND hWnd() const;
     struct Impl;

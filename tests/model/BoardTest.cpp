@@ -318,3 +318,43 @@ TEST(BoardTest, AKeyAndAMouseOnTheSameCellOpenItOnce)
     EXPECT_EQ(b.CellsLeft(), 63);
 }
 }
+
+namespace {
+// A key held on a cell, then a mouse press: the key's press ends without opening anything, and
+// the mouse's own click then opens the cell once.
+TEST(BoardTest, ACancelledPressRaisesTheCellAndBringsTheFaceBack)
+{
+    Board b;
+    b.Lay(kWalled);
+    b.LeftDown(Spot::Cell(5, 2));
+    ASSERT_EQ(b.Look(5, 2), F::Pressed);
+    ASSERT_EQ(b.Face(), FaceFrame::Surprised);
+    const BoardChange cancelled = b.CancelPress();
+    EXPECT_EQ(Cells(cancelled), (std::set<std::pair<int, int>>{{5, 2}}));
+    EXPECT_EQ(b.Look(5, 2), F::Covered);
+    EXPECT_TRUE(cancelled.face);
+    EXPECT_EQ(b.Face(), FaceFrame::Normal);
+    EXPECT_FALSE(b.ClockRunning());
+    EXPECT_FALSE(cancelled.open.OnBoard());
+    EXPECT_EQ(b.PressedRow(), 0);
+
+    EXPECT_EQ(Click(b, 5, 2).sound, Sound::Ding);
+    EXPECT_EQ(Click(b, 5, 2).sound, Sound::None);
+    EXPECT_EQ(b.CellsLeft(), 63);
+    EXPECT_EQ(b.Face(), FaceFrame::Normal);
+}
+
+// A press on the face cancelled brings back the face it had, also after the end of a game.
+TEST(BoardTest, ACancelledPressAfterALossKeepsTheLostFace)
+{
+    Board b;
+    b.Lay(kOneMine);
+    Click(b, 1, 1);
+    ASSERT_EQ(b.Face(), FaceFrame::Lost);
+    b.LeftDown(Spot::Face());
+    ASSERT_EQ(b.Face(), FaceFrame::Pressed);
+    b.CancelPress();
+    EXPECT_EQ(b.Face(), FaceFrame::Lost);
+    EXPECT_FALSE(b.LeftUp(Spot::Face()).newGame) << "the cancelled press on the face starts no game";
+}
+}

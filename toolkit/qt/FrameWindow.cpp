@@ -206,6 +206,7 @@ void FrameWidget::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow() != active) {
         active = isActiveWindow();
+        if (!active) KeyboardLost();
         SendMessageA(hwnd, WM_NCACTIVATE, active ? 1 : 0, 0);
     }
     QWidget::changeEvent(e);

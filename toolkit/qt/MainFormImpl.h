@@ -5,6 +5,8 @@
 #include "toolkit/qt/win32/WindowHost.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
@@ -47,6 +49,7 @@ public:
     Picture background;
     void PaintBackground(QImage& image) const;   // what Cls brings back
     void Dirty(const QRect& pixels);
+    void SetFocusFrame(const QRect& pixels);   // empty: none
 protected:
     void paintEvent(QPaintEvent*) override;
     void FlushDirty();
@@ -55,9 +58,13 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 private:
+    void PaintFocusFrame(QPainter& painter, const QRect& exposed) const;
     MainForm& form_;
+    QRect focusFrame_;
     std::vector<QRect> dirty_;   // what changed since the last flush, in few rectangles
 };
+
+class KeyRepeats;
 
 class FrameWidget : public QWidget, public win32::WindowHost {
 public:
@@ -97,6 +104,9 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void KeyboardLost();
 private:
     MainForm& form_;
     CaptionButton pressed_ = CaptionButton::None;
@@ -108,6 +118,7 @@ private:
     QPoint pressedAt_;       // screen position of the press
     QPoint dragOffset_;      // of the pointer from the window's corner
     bool shownOnce_ = false;
+    KeyRepeats* keyRepeats_ = nullptr;   // a child, made at the first board key
     bool layoutStale_ = true;
     QSize laidOut_;
     std::unique_ptr<QRgb[]> pixels_;   // behind nonClient and the client's surface

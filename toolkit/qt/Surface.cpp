@@ -61,6 +61,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.drawImage(e->rect(), surface, e->rect());
+    PaintFocusFrame(p, e->rect());
 }
 
 namespace {

@@ -180,6 +180,10 @@ Colour MainForm::Point(int32_t x, int32_t y) const
     return SurfacePoint(ConstPixelView{impl_->pixels.data(), impl_->width, impl_->height, impl_->width}, x, y);
 }
 
+// This backend hands no key events to the form yet, so the keyboard's cursor never shows here.
+void MainForm::ShowFocusFrame(int32_t, int32_t, int32_t, int32_t) {}
+void MainForm::HideFocusFrame() {}
+
 HWND MainForm::hWnd() const { return impl_->hwnd; }
 
 int32_t ScreenWidth() { return native::ui::ScreenWidth() * TwipsPerPixel; }
