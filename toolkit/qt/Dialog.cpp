@@ -1,7 +1,7 @@
 #include "toolkit/qt/DialogImpl.h"
 
 #include "toolkit/Unloading.h"
-#include "toolkit/qt/Hooks.h"
+#include "toolkit/TestingHooks.h"
 #include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "toolkit/HandleTable.h"
 #include "toolkit/RegistryAnswer.h"
-#include "toolkit/qt/Hooks.h"
+#include "toolkit/TestingHooks.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "toolkit/windows/DialogImpl.h"
 
 #include "toolkit/Unloading.h"
-#include "toolkit/windows/Hooks.h"
+#include "toolkit/TestingHooks.h"
 #include "toolkit/windows/MainFormImpl.h"
 
 #include <algorithm>

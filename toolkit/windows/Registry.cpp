@@ -3,7 +3,7 @@
 // "ANSI".
 #include "toolkit/Registry.h"
 
-#include "toolkit/windows/Hooks.h"
+#include "toolkit/TestingHooks.h"
 
 #include "toolkit/HandleTable.h"
 #include "toolkit/RegistryAnswer.h"

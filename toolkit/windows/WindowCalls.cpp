@@ -3,7 +3,7 @@
 #include "toolkit/win32/WindowCalls.h"
 
 #include "toolkit/Utf8Cut.h"
-#include "toolkit/windows/Hooks.h"
+#include "toolkit/TestingHooks.h"
 #include "toolkit/windows/WindowTable.h"
 #include "toolkit/windows/native/CaptionCalls.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/win32/SystemMetrics.h"
 
-#include "toolkit/qt/Hooks.h"
+#include "toolkit/TestingHooks.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 #include "toolkit/win32/WindowCalls.h"
 
 #include "toolkit/Utf8Cut.h"
-#include "toolkit/qt/Hooks.h"
+#include "toolkit/TestingHooks.h"
 #include "toolkit/qt/win32/WindowHost.h"
 
 #include <QFont>
