@@ -132,6 +132,55 @@ else
   pass "the client area of a new 8 x 8 board is the Linux build's, pixel for pixel (at $cx,$cy)"
 fi
 
+# Keyboard play on the new board: the first arrow shows the cursor on the centre cell (3,3),
+# drawn over the board and never into it; Space opens that cell.
+bx=$((cx + 12)) by=$((cy + 55))
+board_now() { shot "$1"; screen board "$work/$1.ppm" $bx $by 8 8 "$cells"; }
+cell_at() { sed -n "$(($2 + 1))p" "$1" | cut -c$(($3 + 1)); }   # board row col
+# The cell's 16 x 16 pixels with the ring the cursor takes painted over.
+ringless() {   # shot row col out
+  convert "$work/$1.ppm" -crop 16x16+$((bx + 16 * $3))+$((by + 16 * $2)) +repage +antialias \
+    -fill none -stroke magenta -draw 'rectangle 2,2 13,13' "$work/$4.ppm"
+}
+ringless start 3 3 centre-unvisited
+xdotool key Right
+sleep 0.7
+board_now key-shown >"$work/key-shown.board"
+if [ "$(cell_at "$work/key-shown.board" 3 3)" = '!' ] && [ "$(tr -d '#\n' <"$work/key-shown.board")" = '!' ]; then
+  ringless key-shown 3 3 centre-cursor
+  if cmp -s "$work/centre-unvisited.ppm" "$work/centre-cursor.ppm"; then
+    pass "the first arrow shows the cursor on the centre cell, a frame inside it and nothing else"
+  else
+    fail "the cursor changed the centre cell outside its frame"
+  fi
+else
+  fail "the first arrow did not show the cursor on the centre cell alone: $(tr '\n' ' ' <"$work/key-shown.board")"
+fi
+xdotool key Right
+sleep 0.5
+board_now key-moved >"$work/key-moved.board"
+if [ "$(cell_at "$work/key-moved.board" 3 3)" = '#' ] && [ "$(cell_at "$work/key-moved.board" 3 4)" = '!' ] &&
+   [ "$(tr -d '#\n' <"$work/key-moved.board")" = '!' ]; then
+  pass "Right moves the cursor on, and the centre cell is the unvisited one, pixel for pixel"
+else
+  fail "after Right the board is $(tr '\n' ' ' <"$work/key-moved.board")"
+fi
+xdotool key Left
+sleep 0.3
+xdotool key space
+sleep 0.5
+xdotool key Right
+sleep 0.7
+board_now key-opened >"$work/key-opened.board"
+opened=$(cell_at "$work/key-opened.board" 3 3)
+case "$opened" in
+  [0-8]) pass "Space opens the centre cell: it shows $opened and the cursor moved on" ;;
+  '!') grep -q '[*X]' "$work/key-opened.board" &&
+         pass "Space opens the centre cell: a mine, the game is lost (the cursor stays)" ||
+         fail "after Space and Right the cursor is still on the centre cell: $(tr '\n' ' ' <"$work/key-opened.board")" ;;
+  *) fail "Space did not open the centre cell: $(tr '\n' ' ' <"$work/key-opened.board")" ;;
+esac
+
 # The caption: the same bands as the Linux build's at the same width, on the first row of the ramp.
 frame=4
 screen bands "$work/start.ppm" "$wx" $((wy + frame)) "$ww" >"$work/bands-windows"

@@ -3,6 +3,8 @@
 // Keys the menu has, and keys with Ctrl or Alt, stay Qt's.
 #include "toolkit/qt/MainFormImpl.h"
 
+#include "toolkit/KeyScanCodes.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <utility>
@@ -10,22 +12,22 @@
 namespace tk {
 
 namespace {
-// Key codes of X servers and of Wayland compositors: the kernel's input codes plus 8.
+// Key codes of X servers and of Wayland compositors: the kernel's input codes plus 8. Those are
+// the PC scan codes up to 88; the extended keys the board has sit further on.
 Key FromScanCode(quint32 code)
 {
-    switch (code) {
-    case 113: case 83: return Key::Left;    // and the number pad's 4
-    case 114: case 85: return Key::Right;   // 6
-    case 111: case 80: return Key::Up;      // 8
-    case 116: case 88: return Key::Down;    // 2
-    case 110: case 79: return Key::Home;    // 7
-    case 115: case 87: return Key::End;     // 1
-    case 112: case 81: return Key::PageUp;  // 9
-    case 117: case 89: return Key::PageDown;   // 3
-    case 65: return Key::Space;
-    case 36: case 104: return Key::Enter;   // and the number pad's
-    case 58: return Key::M;
-    default: return Key::None;
+    const int input = int(code) - 8;
+    switch (input) {
+    case 96: return KeyOfScanCode(0x1C, true);    // the number pad's Enter
+    case 102: return KeyOfScanCode(0x47, true);   // Home
+    case 103: return KeyOfScanCode(0x48, true);   // Up
+    case 104: return KeyOfScanCode(0x49, true);   // Page Up
+    case 105: return KeyOfScanCode(0x4B, true);   // Left
+    case 106: return KeyOfScanCode(0x4D, true);   // Right
+    case 107: return KeyOfScanCode(0x4F, true);   // End
+    case 108: return KeyOfScanCode(0x50, true);   // Down
+    case 109: return KeyOfScanCode(0x51, true);   // Page Down
+    default: return input > 0 && input <= 88 ? KeyOfScanCode(input, false) : Key::None;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/windows/MainFormImpl.h"
 
+#include "toolkit/KeyScanCodes.h"
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Unloading.h"
 #include "toolkit/windows/MenuImpl.h"
@@ -58,6 +59,17 @@ MainForm::MainForm() : impl_(std::make_unique<Impl>())
     events.close = [this] { Unload(); };
     events.sessionEnd = [this] { Unload(); };
     events.resized = [this](int w, int h) { impl_->ResizeSurface(w, h); };
+    events.key = [this](bool down, int scanCode, bool extended, bool repeated, int shift) {
+        const Key key = KeyOfScanCode(scanCode, extended);
+        if (key == Key::None) return;
+        const int16_t s = (shift & 1) ? vbShiftMask : 0;
+        if (!down) {
+            Form_KeyUp(key, s);   // whatever is held with it, so that no press stays down
+        } else if (!(shift & 6)) {
+            Form_KeyDown(key, s, repeated);   // keys with Ctrl or Alt are not the board's
+        }
+    };
+    events.keysLost = [this] { Form_KeysLost(); };
     impl_->window = std::make_unique<native::ui::GameWindow>(std::move(events));
     impl_->hwnd = windows::RegisterWindow(impl_->window->Hwnd());
     impl_->askedWidth = impl_->window->OuterWidth();
@@ -180,9 +192,12 @@ Colour MainForm::Point(int32_t x, int32_t y) const
     return SurfacePoint(ConstPixelView{impl_->pixels.data(), impl_->width, impl_->height, impl_->width}, x, y);
 }
 
-// This backend hands no key events to the form yet, so the keyboard's cursor never shows here.
-void MainForm::ShowFocusFrame(int32_t, int32_t, int32_t, int32_t) {}
-void MainForm::HideFocusFrame() {}
+void MainForm::ShowFocusFrame(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    impl_->window->SetFocusFrame(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
+
+void MainForm::HideFocusFrame() { impl_->window->SetFocusFrame(0, 0, 0, 0); }
 
 HWND MainForm::hWnd() const { return impl_->hwnd; }
 

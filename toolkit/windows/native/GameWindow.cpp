@@ -143,6 +143,44 @@ struct GameWindow::Impl {
     int surfaceWidth = 0, surfaceHeight = 0;
     int buttonsDown = 0;
     bool captionAgain = false;
+    RECT focusFrame{0, 0, 0, 0};   // game pixels; empty when hidden
+
+    void InvalidateFocusFrame()
+    {
+        if (IsRectEmpty(&focusFrame)) return;
+        const int s = Scale();
+        const RECT r{focusFrame.left * s, focusFrame.top * s, focusFrame.right * s, focusFrame.bottom * s};
+        InvalidateRect(hwnd, &r, FALSE);
+    }
+    // Black and white dots by turns, each a game pixel: one of the two stands out on any picture.
+    void PaintFocusFrame(HDC dc) const
+    {
+        if (IsRectEmpty(&focusFrame)) return;
+        const int s = Scale();
+        const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        auto dot = [&](int x, int y) {
+            const RECT r{x * s, y * s, (x + 1) * s, (y + 1) * s};
+            FillRect(dc, &r, (x + y) % 2 ? black : white);
+        };
+        const RECT& f = focusFrame;
+        for (int x = f.left; x < f.right; ++x) {
+            dot(x, f.top);
+            dot(x, f.bottom - 1);
+        }
+        for (int y = f.top + 1; y < f.bottom - 1; ++y) {
+            dot(f.left, y);
+            dot(f.right - 1, y);
+        }
+    }
+    void Key(bool down, LPARAM lParam)
+    {
+        const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+                          (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+        if (events.key)
+            events.key(down, int((lParam >> 16) & 0xFF), (lParam & (1 << 24)) != 0, down && (lParam & (1 << 30)) != 0,
+                       shift);
+    }
 
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
     void Mouse(MouseKind kind, int button, WPARAM wParam, LPARAM lParam)
@@ -183,6 +221,7 @@ LRESULT GameWindow::Impl::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         Blit(dc, bits, surfaceWidth, surfaceHeight);
+        PaintFocusFrame(dc);
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -199,6 +238,16 @@ LRESULT GameWindow::Impl::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP: Mouse(MouseKind::Up, 2, wParam, lParam); return 0;
     case WM_MBUTTONUP: Mouse(MouseKind::Up, 4, wParam, lParam); return 0;
     case WM_MOUSEMOVE: Mouse(MouseKind::Move, 0, wParam, lParam); return 0;
+    case WM_KEYDOWN: Key(true, lParam); return 0;
+    case WM_KEYUP: Key(false, lParam); return 0;
+    // A key let go while Alt is held still ends its press; Alt's own keys stay the system's.
+    case WM_SYSKEYUP: Key(false, lParam); break;
+    case WM_KILLFOCUS:
+        if (events.keysLost) events.keysLost();
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE && events.keysLost) events.keysLost();
+        break;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hwnd) buttonsDown = 0;
         return 0;
@@ -364,6 +413,16 @@ void GameWindow::Invalidate(int left, int top, int width, int height)
     const int s = Scale();
     const RECT r{left * s, top * s, (left + width) * s, (top + height) * s};
     InvalidateRect(impl_->hwnd, &r, FALSE);
+}
+
+void GameWindow::SetFocusFrame(int left, int top, int width, int height)
+{
+    RECT next{0, 0, 0, 0};
+    if (width > 0 && height > 0) next = RECT{left, top, left + width, top + height};
+    if (EqualRect(&next, &impl_->focusFrame)) return;
+    impl_->InvalidateFocusFrame();
+    impl_->focusFrame = next;
+    impl_->InvalidateFocusFrame();
 }
 
 Handle CreatePictureBox(Handle parent)

@@ -27,6 +27,10 @@ struct GameWindowEvents {
     std::function<void()> close;                    // close button, Alt+F4, the window's menu
     std::function<void()> sessionEnd;               // the user's session is ending
     std::function<void(int width, int height)> resized;   // the client area, game pixels
+    // A key pressed or released: its set-1 scan code and extended flag, whether it is the
+    // keyboard's repeat of a held key, and shift as for the mouse. Keys with Alt stay the menu's.
+    std::function<void(bool down, int scanCode, bool extended, bool repeated, int shift)> key;
+    std::function<void()> keysLost;                 // the window lost the keyboard
 };
 
 class GameWindow {
@@ -57,6 +61,8 @@ public:
     // The pixels shown in the client area (0xFFRRGGBB, top-down); the caller keeps them alive.
     void SetSurface(const uint32_t* bits, int width, int height);
     void Invalidate(int left, int top, int width, int height);
+    // A dotted frame painted over the surface, never into it; width 0 hides it.
+    void SetFocusFrame(int left, int top, int width, int height);
 
     struct Impl;
 private:

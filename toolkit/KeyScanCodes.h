@@ -1,0 +1,10 @@
+#pragma once
+// The board keys by their PC scan codes (set 1), the codes a keyboard sends whatever layout the
+// system has on: the extended flag tells an arrow from the number pad's key in its place.
+#include "toolkit/Keys.h"
+
+namespace tk {
+
+Key KeyOfScanCode(int code, bool extended);
+
+}
