@@ -45,6 +45,9 @@ namespace {
 void Put16(std::vector<uint8_t>& out, uint32_t v) { out.push_back(v & 0xFF); out.push_back((v >> 8) & 0xFF); }
 void Put32(std::vector<uint8_t>& out, uint32_t v) { Put16(out, v & 0xFFFF); Put16(out, v >> 16); }
 
+// A mask's shade is how transparent its pixel is: white wholly, black not at all.
+uint8_t AlphaOf(Rgb mask) { return uint8_t(255 - mask.r); }
+
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -90,9 +93,8 @@ bool WriteIco(const std::string& path, const std::vector<std::pair<Image, Image>
         for (int y = h - 1; y >= 0; --y)
             for (int x = 0; x < w; ++x) {
                 const Rgb c = colour.Get(x, y);
-                const bool clear = mask.Get(x, y).r > 127;
-                e.insert(e.end(), {clear ? uint8_t(0) : c.b, clear ? uint8_t(0) : c.g, clear ? uint8_t(0) : c.r,
-                                   uint8_t(clear ? 0 : 255)});
+                const uint8_t alpha = AlphaOf(mask.Get(x, y));
+                e.insert(e.end(), {alpha ? c.b : uint8_t(0), alpha ? c.g : uint8_t(0), alpha ? c.r : uint8_t(0), alpha});
             }
         for (int y = h - 1; y >= 0; --y) {
             std::vector<uint8_t> row(maskStride, 0);
@@ -150,8 +152,7 @@ bool WritePngWithMask(const std::string& path, const Image& colour, const Image&
         raw.push_back(0);   // no filter
         for (int x = 0; x < colour.Width(); ++x) {
             const Rgb c = colour.Get(x, y);
-            const bool clear = mask.Get(x, y).r > 127;
-            raw.insert(raw.end(), {c.r, c.g, c.b, uint8_t(clear ? 0 : 255)});
+            raw.insert(raw.end(), {c.r, c.g, c.b, AlphaOf(mask.Get(x, y))});
         }
     }
     std::vector<uint8_t> z = {0x78, 0x01};

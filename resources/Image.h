@@ -26,8 +26,10 @@ private:
 };
 
 bool WriteBmp(const std::string& path, const Image& image);
-// A PNG with transparency where the mask is white (for the desktop's icon theme).
+// The masks below give each pixel's transparency: white wholly transparent, black opaque, and the
+// greys between.
+// A PNG with the mask as its transparency (for the desktop's icon theme).
 bool WritePngWithMask(const std::string& path, const Image& colour, const Image& mask);
-// An icon file holding the given sizes, each 32-bit with its transparency where the mask is white.
+// An icon file holding the given sizes, each 32-bit with the mask as its transparency.
 bool WriteIco(const std::string& path, const std::vector<std::pair<Image, Image>>& colourAndMask);
 bool WriteWav16(const std::string& path, int sampleRate, const std::vector<int16_t>& samples);

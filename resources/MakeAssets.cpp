@@ -3,6 +3,37 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+// The window's own sizes come from the 16-colour drawing, the larger ones from the smooth one.
+IconPicture IconAt(int size)
+{
+    if (size <= 32) return {DrawIcon(size), DrawIconMask(size)};
+    return DrawLargeIcon(size);
+}
+
+bool WriteThemeIcons(const std::string& dir)
+{
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const IconPicture icon = IconAt(size);
+        if (!WritePngWithMask(dir + "/icon" + std::to_string(size) + ".png", icon.colour, icon.mask)) return false;
+    }
+    return true;
+}
+
+// The window asks for 16 and 32 by size; the desktop and the file manager take the larger ones.
+bool WriteWindowsIcon(const std::string& path)
+{
+    std::vector<std::pair<Image, Image>> entries;
+    for (int size : {32, 16, 48, 256}) {
+        IconPicture icon = IconAt(size);
+        entries.emplace_back(std::move(icon.colour), std::move(icon.mask));
+    }
+    return WriteIco(path, entries);
+}
+}
 
 int main(int argc, char** argv)
 {
@@ -22,9 +53,8 @@ int main(int argc, char** argv)
            && WriteBmp(dir + "/icon16mask.bmp", DrawIconMask(16))
            && WriteBmp(dir + "/icon32.bmp", DrawIcon(32))
            && WriteBmp(dir + "/icon32mask.bmp", DrawIconMask(32))
-           && WritePngWithMask(dir + "/icon16.png", DrawIcon(16), DrawIconMask(16))
-           && WritePngWithMask(dir + "/icon32.png", DrawIcon(32), DrawIconMask(32))
-           && WriteIco(dir + "/zoldan.ico", {{DrawIcon(32), DrawIconMask(32)}, {DrawIcon(16), DrawIconMask(16)}})
+           && WriteThemeIcons(dir)
+           && WriteWindowsIcon(dir + "/zoldan.ico")
            && WriteWav16(dir + "/ding.wav", rate, SynthDing(rate))
            && WriteWav16(dir + "/explode.wav", rate, SynthExplosion(rate));
     if (!ok) std::fprintf(stderr, "make_assets: could not write into %s\n", dir.c_str());
