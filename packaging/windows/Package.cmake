@@ -30,3 +30,8 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The installer shows this page in its own 8-bit text, so it stays in English.
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/packaging/windows/InstallerNote.txt)
 include(CPack)
+
+if(BUILD_TESTING)
+  add_test(NAME WindowsResources COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/packaging/windows_resources.py
+           ${CMAKE_BINARY_DIR}/resources/art/zoldan.ico $<TARGET_FILE:zoldan> ${PROJECT_VERSION})
+endif()
