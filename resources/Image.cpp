@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "Deflate.h"
+
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -146,7 +148,6 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 bool WritePngWithMask(const std::string& path, const Image& colour, const Image& mask)
 {
-    // Small pictures: the image data goes into stored (uncompressed) deflate blocks.
     std::vector<uint8_t> raw;
     for (int y = 0; y < colour.Height(); ++y) {
         raw.push_back(0);   // no filter
@@ -155,23 +156,7 @@ bool WritePngWithMask(const std::string& path, const Image& colour, const Image&
             raw.insert(raw.end(), {c.r, c.g, c.b, AlphaOf(mask.Get(x, y))});
         }
     }
-    std::vector<uint8_t> z = {0x78, 0x01};
-    for (size_t pos = 0; pos < raw.size() || pos == 0;) {
-        const size_t n = std::min<size_t>(65535, raw.size() - pos);
-        const bool last = pos + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        Put16(z, uint16_t(n));
-        Put16(z, uint16_t(~n));
-        z.insert(z.end(), raw.begin() + long(pos), raw.begin() + long(pos + n));
-        pos += n;
-        if (last) break;
-    }
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    PutBe32(z, (b << 16) | a);
+    const std::vector<uint8_t> z = ZlibCompress(raw);
 
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
