@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as README says, in a fresh clone of the last commit, and checks it:
-# lintian without an error or a warning, its files and dependencies, the game started from the
-# package's own tree, and an install through apt (for real only as root on a throwaway machine).
+# lintian without an error or a warning (on the source package too), its files and dependencies,
+# the game started from the package's own tree, and an install through apt (for real only as
+# root on a throwaway machine).
 set -eu
 source=$1
 version=$2
@@ -23,7 +24,10 @@ deb="$work/zoldan_${version}_$arch.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "debian/changelog is at $(dpkg-deb -f "$deb" Version), the project at $version"
 grep -q "<release version=\"$version\"" "$work/zoldan/packaging/org.zoldan.zoldan.metainfo.xml" || fail "the metainfo has no release $version"
 
-if ! lint=$(lintian --fail-on error,warning "$work/zoldan_${version}_$arch.changes" 2>&1); then
+# The source package too, from a clone of its own: the build leaves its tree behind in the first.
+git clone -q "$source" "$work/source/zoldan"
+(cd "$work/source" && dpkg-source -b zoldan >/dev/null) || fail "dpkg-source -b failed"
+if ! lint=$(lintian --fail-on error,warning "$work/zoldan_${version}_$arch.changes" "$work/source/zoldan_$version.dsc" 2>&1); then
   echo "$lint"
   fail "lintian"
 fi
