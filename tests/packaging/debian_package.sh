@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package as README says, in a fresh clone of the last commit, and checks it:
+# Builds the Debian package as README says, in a fresh copy of the source, and checks it:
 # lintian without an error or a warning (on the source package too), its files and dependencies,
 # the game started from the package's own tree, and an install through apt (for real only as
 # root on a throwaway machine).
@@ -11,8 +11,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-git clone -q "$source" "$work/zoldan" || fail "cannot clone $source"
-[ -z "$(git -C "$source" status --porcelain)" ] || echo "note: what is not committed in $source is not in the package"
+# A fresh copy: a clone of the last commit, or the files themselves where there is no repository.
+fresh_copy() {
+  if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    git clone -q "$source" "$1"
+  else
+    mkdir -p "$1" && tar -C "$source" --exclude='./build*' -cf - . | tar -C "$1" -xf -
+  fi
+}
+fresh_copy "$work/zoldan" || fail "cannot copy $source"
+[ -z "$(git -C "$source" status --porcelain 2>/dev/null)" ] || echo "note: what is not committed in $source is not in the package"
 if ! (cd "$work/zoldan" && DEB_BUILD_OPTIONS=parallel=8 dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1); then
   tail -40 "$work/build.log"
   fail "dpkg-buildpackage failed"
@@ -25,7 +33,7 @@ deb="$work/zoldan_${version}_$arch.deb"
 grep -q "<release version=\"$version\"" "$work/zoldan/packaging/org.zoldan.zoldan.metainfo.xml" || fail "the metainfo has no release $version"
 
 # The source package too, from a clone of its own: the build leaves its tree behind in the first.
-git clone -q "$source" "$work/source/zoldan"
+fresh_copy "$work/source/zoldan"
 (cd "$work/source" && dpkg-source -b zoldan >/dev/null) || fail "dpkg-source -b failed"
 if ! lint=$(lintian --fail-on error,warning "$work/zoldan_${version}_$arch.changes" "$work/source/zoldan_$version.dsc" 2>&1); then
   echo "$lint"
