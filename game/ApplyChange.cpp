@@ -3,10 +3,7 @@
 // board is on the screen behind them.
 #include "game/frmGame.h"
 
-#include "toolkit/App.h"
 #include "toolkit/Sound.h"
-
-#include <string>
 
 void frmGame::ApplyChange(const BoardChange& change)
 {
@@ -24,8 +21,7 @@ void frmGame::ApplyChange(const BoardChange& change)
 void frmGame::PlaySoundOf(Sound sound)
 {
     if (sound == Sound::None) return;
-    const std::string path = tk::AppPath() + (sound == Sound::Ding ? "/ding.wav" : "/explode.wav");
-    sndPlaySoundA(path.c_str(), SND_ASYNC);
+    tk::PlayWave(sound == Sound::Ding ? "ding.wav" : "explode.wav");
 }
 
 // A strictly better time on a preset level: the congratulations take the name, then the best

@@ -228,19 +228,30 @@ void Board::Flood(BoardChange& change)
     while (opened > 0) {
         opened = 0;
         ++change.sweeps;
-        for (int16_t i = 1; i <= rows_; ++i)
-            for (int16_t j = 1; j <= cols_; ++j) {
-                if (states_(i, j) != int16_t(CellState::Opened) || values_(i, j) != 0) continue;
-                for (int16_t r = int16_t(i - 1); r <= i + 1; ++r)
-                    for (int16_t c = int16_t(j - 1); c <= j + 1; ++c) {
-                        if (r < 1 || r > rows_ || c < 1 || c > cols_ || states_(r, c) != int16_t(CellState::Covered))
-                            continue;
-                        ++opened;
-                        SetState(change, r, c, CellState::Opened);
-                        CountOpened(change);
-                    }
-            }
+        for (int16_t i = 1; i <= rows_; ++i) {
+            const int16_t* states = states_.Row(i);
+            const int16_t* values = values_.Row(i);
+            for (int16_t j = 1; j <= cols_; ++j)
+                if (states[j] == int16_t(CellState::Opened) && values[j] == 0) opened += OpenAround(change, i, j);
+        }
     }
+}
+
+// Opens the covered neighbours of a cell, row by row; returns how many.
+int16_t Board::OpenAround(BoardChange& change, int16_t row, int16_t col)
+{
+    int16_t opened = 0;
+    const int16_t lastRow = std::min<int16_t>(int16_t(row + 1), rows_), lastCol = std::min<int16_t>(int16_t(col + 1), cols_);
+    for (int16_t r = std::max<int16_t>(int16_t(row - 1), 1); r <= lastRow; ++r) {
+        const int16_t* states = states_.Row(r);
+        for (int16_t c = std::max<int16_t>(int16_t(col - 1), 1); c <= lastCol; ++c) {
+            if (states[c] != int16_t(CellState::Covered)) continue;
+            ++opened;
+            SetState(change, r, c, CellState::Opened);
+            CountOpened(change);
+        }
+    }
+    return opened;
 }
 
 void Board::CountOpened(BoardChange& change)

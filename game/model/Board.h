@@ -89,6 +89,7 @@ private:
     void SetFace(BoardChange& change, FaceFrame face);
     void Open(BoardChange& change, int16_t row, int16_t col);
     void Flood(BoardChange& change);
+    int16_t OpenAround(BoardChange& change, int16_t row, int16_t col);
     void CountOpened(BoardChange& change);
     void WinGame(BoardChange& change);
     void LoseGame(BoardChange& change, int16_t row, int16_t col);
