@@ -152,7 +152,7 @@ TEST(StartupTest, CustomLevelPlaysTheBoardTheDialogHandsBack)
               std::tuple(int16_t(12), int16_t(15), int16_t(40)));
     EXPECT_EQ(std::tuple(f.Model().Rows(), f.Model().Cols(), f.Model().Mines()),
               std::tuple(int16_t(12), int16_t(15), int16_t(40)));
-    EXPECT_EQ(f.Width(), 15 * 240 + 450);
+    EXPECT_EQ(f.Width(), 15 * 16 + 30);
 }
 
 // The reset of the best times lives in the game from the moment the dialog hands it back: the
