@@ -18,7 +18,7 @@ int32_t CharCount(const std::string& text)
 dlgCongrat::dlgCongrat()
 {
     SetCaption("Примите поздравления!");
-    SetClientSize(2940, 2340);
+    SetClientSize(196, 156);
     cmdOk.SetDefault(true);
     cmdOk.Click = [this] { cmdOk_Click(); };
 }

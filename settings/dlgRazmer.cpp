@@ -8,7 +8,7 @@ using namespace modSettings;
 dlgRazmer::dlgRazmer()
 {
     SetCaption("Размер игрового поля");
-    SetClientSize(4110, 1755);
+    SetClientSize(274, 117);
     cmdOk.SetDefault(true);
     cmdCancel.SetCancel(true);
     cmdOk.Click = [this] { cmdOk_Click(); };
