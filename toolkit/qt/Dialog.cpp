@@ -278,7 +278,7 @@ bool QtDialog::RunModal(int first, const std::function<void()>& running)
     w->Centre();
     if (running) QTimer::singleShot(0, w, running);
     w->exec();
-    // The owner takes the keyboard back: a window manager may have given it to nobody.
+    // The owner takes the keyboard back, as the window manager may not give it.
     if (owner_ && owner_->isVisible()) owner_->activateWindow();
     return true;
 }
