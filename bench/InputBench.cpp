@@ -58,10 +58,12 @@ frmGame* game = nullptr;
 
 void Custom(int16_t cols, int16_t rows, int16_t mines)
 {
-    modSettings::Rang = 3;   // a custom board: a win opens no dialog
-    modSettings::SizeX = cols;
-    modSettings::SizeY = rows;
-    modSettings::KolMines = mines;
+    modSettings::Settings s = game->CurrentSettings();
+    s.Rang = 3;   // a custom board: a win opens no dialog
+    s.SizeX = cols;
+    s.SizeY = rows;
+    s.KolMines = mines;
+    game->UseSettings(s);
 }
 
 const std::vector<std::string>& Worst()
@@ -84,7 +86,8 @@ int SweepsOfWorstBoard()
 {
     Board board;
     board.Lay(Worst());
-    return board.Open(ClickRow, ClickCol).sweeps;
+    board.LeftDown(Spot::Cell(ClickRow, ClickCol));
+    return board.LeftUp(Spot::Cell(ClickRow, ClickCol)).sweeps;
 }
 
 void Click(float x, float y)
@@ -116,7 +119,7 @@ void BM_WorstClick(benchmark::State& state)
         Click(x, y);
         const int paints = Repaint();
         state.PauseTiming();
-        if (f.Model().Result() != Outcome::Won || f.Model().CellsLeft() != modSettings::KolMines ||
+        if (f.Model().Result() != Outcome::Won || f.Model().CellsLeft() != f.CurrentSettings().KolMines ||
             f.Model().Face() != FaceFrame::Won)
             state.SkipWithError("the click did not open the whole board and win");
         if (paints == 0) state.SkipWithError("the click caused no repaint");

@@ -70,7 +70,6 @@ void frmGame::DrawChange(const BoardChange& change)
 {
     for (const BoardChange::Cell& c : change.cells) DrawCell(c.row, c.col, board_.Look(c.row, c.col));
     if (change.mineCounter) DrawCounter(0, board_.MinesLeft());
-    if (change.clock) DrawCounter(1, board_.Seconds());
+    if (change.seconds) DrawCounter(1, board_.Seconds());
     if (change.face) DrawFace(board_.Face());
-    if (Timer1.Enabled() != board_.ClockRunning()) Timer1.SetEnabled(board_.ClockRunning());
 }

@@ -49,14 +49,14 @@ void frmGame::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
         DrawCursor();
     }
     // The left button presses; the right and the middle mark.
-    DrawChange(Button == tk::vbLeftButton ? board_.LeftDown(SpotAt(X, Y)) : board_.Mark(SpotAt(X, Y)));
+    ApplyChange(Button == tk::vbLeftButton ? board_.LeftDown(SpotAt(X, Y)) : board_.Mark(SpotAt(X, Y)));
 }
 
 void frmGame::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
 {
     (void)Shift;
     if (Button != tk::vbLeftButton) return;   // with the right button held too, no feedback at all
-    DrawChange(board_.LeftMove(SpotAt(X, Y)));
+    ApplyChange(board_.LeftMove(SpotAt(X, Y)));
 }
 
 void frmGame::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
@@ -64,18 +64,5 @@ void frmGame::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
     (void)Shift;
     if (Button != tk::vbLeftButton) return;
     mouseLeftHeld_ = false;
-    LeftRelease(SpotAt(X, Y));
-}
-
-// The release of the left button or of the key standing in for it.
-void frmGame::LeftRelease(Spot at)
-{
-    const BoardChange& change = board_.LeftUp(at);
-    if (change.newGame) {
-        NewGame();
-        return;
-    }
-    const Spot open = change.open;
-    DrawChange(change);
-    if (open.OnBoard()) OpenCell(open.row, open.col);
+    ApplyChange(board_.LeftUp(SpotAt(X, Y)));
 }

@@ -5,7 +5,6 @@
 #include "game/TimeOfDay.h"
 #include "settings/NumberTexts.h"
 #include "settings/modRegistry.h"
-#include "settings/modSettings.h"
 
 namespace {
 struct LevelPreset {
@@ -49,19 +48,19 @@ void frmGame::Form_Load()
 {
     modGradient::InstallCaptionHook(*this);
     LoadSprites();
-    modSettings::LoadSettings();
-    if (modSettings::Rang >= 3) {
+    settings_ = modSettings::LoadSettings();
+    if (settings_.Rang >= 3) {
         mnuGameRang[3]->SetChecked(true);
         NewGame();
     } else {
-        mnuGameRang_Click(modSettings::Rang);
+        mnuGameRang_Click(settings_.Rang);
     }
 }
 
 void frmGame::Form_Unload(int16_t& Cancel)
 {
     (void)Cancel;
-    modSettings::SaveSettings();
+    modSettings::SaveSettings(settings_);
 }
 
 void frmGame::mnuGameNew_Click()
@@ -72,13 +71,13 @@ void frmGame::mnuGameNew_Click()
 void frmGame::mnuGameRang_Click(int16_t Index)
 {
     for (tk::MenuItem* item : mnuGameRang) item->SetChecked(false);
-    modSettings::Rang = Index;
+    settings_.Rang = Index;
     mnuGameRang[size_t(Index)]->SetChecked(true);
     if (Index < 3) {
         const LevelPreset& p = kPresets[size_t(Index)];
-        modSettings::SizeX = p.SizeX;
-        modSettings::SizeY = p.SizeY;
-        modSettings::KolMines = p.KolMines;
+        settings_.SizeX = p.SizeX;
+        settings_.SizeY = p.SizeY;
+        settings_.KolMines = p.KolMines;
         Picture1.SetVisible(p.LogosShown);
         Picture2.SetVisible(p.LogosShown);
     } else {
@@ -112,10 +111,10 @@ void frmGame::NewGame(const std::vector<std::string>& laid)
 void frmGame::StartGame(const std::vector<std::string>* laid)
 {
     if (Timer1.Enabled()) Timer1.SetEnabled(false);
-    layout_ = LayoutFor(modSettings::SizeX, modSettings::SizeY);
+    layout_ = LayoutFor(settings_.SizeX, settings_.SizeY);
     PlaceWindow();
     if (laid) board_.Lay(*laid);
-    else board_.Deal(modSettings::SizeY, modSettings::SizeX, modSettings::KolMines, *Random, SecondsSinceMidnight());
+    else board_.Deal(settings_.SizeY, settings_.SizeX, settings_.KolMines, *Random, SecondsSinceMidnight());
     keyPress_ = tk::Key::None;
     cursor_.Reset(board_.Rows(), board_.Cols());
     DrawCursor();

@@ -99,13 +99,13 @@ TEST_F(BoardDrawingTest, CellsTouchWithoutGaps)
 TEST_F(BoardDrawingTest, NewGameDrawsTheWholeWindow)
 {
     f.NewGame();
-    for (int16_t r = 1; r <= modSettings::SizeY; ++r)
-        for (int16_t c = 1; c <= modSettings::SizeX; ++c)
+    for (int16_t r = 1; r <= f.CurrentSettings().SizeY; ++r)
+        for (int16_t c = 1; c <= f.CurrentSettings().SizeX; ++c)
             ASSERT_TRUE(ShowsFrame(f.CellSprites(), 16, 16, 0, 180 + (c - 1) * 240, 825 + (r - 1) * 240));
     EXPECT_TRUE(ShowsFrame(f.FaceSprites(), 24, 24, 4, f.Layout().Face.Left + 15, f.Layout().Face.Top + 15));
     EXPECT_TRUE(ShowsFrame(f.DigitSprites(), 13, 23, 10, 255 + 195, 240));   // "010"
     // The outer frame's far lines are the last pixels of the client area: nothing is cut off.
-    const int32_t right = modSettings::SizeX * 240 + 345, bottom = modSettings::SizeY * 240 + 990;
+    const int32_t right = f.CurrentSettings().SizeX * 240 + 345, bottom = f.CurrentSettings().SizeY * 240 + 990;
     EXPECT_EQ(At(right, 600), tk::QBColor(8));
     EXPECT_EQ(At(600, bottom), tk::QBColor(8));
     EXPECT_EQ(f.ScaleWidth(), right + 15);
@@ -115,9 +115,11 @@ TEST_F(BoardDrawingTest, NewGameDrawsTheWholeWindow)
 TEST_F(BoardDrawingTest, WindowFitsItsContentOnEveryBoardSize)
 {
     for (auto [x, y] : {std::pair{8, 8}, {16, 16}, {30, 16}, {30, 20}, {8, 20}}) {
-        modSettings::SizeX = int16_t(x);
-        modSettings::SizeY = int16_t(y);
-        modSettings::KolMines = 10;
+        modSettings::Settings s = f.CurrentSettings();
+        s.SizeX = int16_t(x);
+        s.SizeY = int16_t(y);
+        s.KolMines = 10;
+        f.UseSettings(s);
         f.NewGame();
         // The client area ends exactly on the outer frame's right and bottom lines.
         EXPECT_EQ(f.ScaleWidth(), x * 240 + 345 + 15) << x << "x" << y;

@@ -32,21 +32,25 @@ protected:
 
     // Starts a custom game on a board given row by row, '*' for a mine and anything else for a
     // safe cell, e.g. {"*..", "..."}; the mine count and the neighbour counts follow from it.
-    // The level is custom, so a win opens no record dialog unless the test sets Rang itself.
+    // The level is custom, so a win opens no record dialog unless the test sets Rang itself
+    // (f.UseSettings).
     void Deal(const std::vector<std::string>& rows)
     {
-        modSettings::Rang = 3;
-        modSettings::SizeY = int16_t(rows.size());
-        modSettings::SizeX = int16_t(rows.at(0).size());
+        modSettings::Settings s = f.CurrentSettings();
+        s.Rang = 3;
+        s.SizeY = int16_t(rows.size());
+        s.SizeX = int16_t(rows.at(0).size());
         int16_t mines = 0;
         for (const std::string& row : rows) {
             EXPECT_EQ(row.size(), rows[0].size()) << "every row of a board is as wide as the first";
             for (char c : row) mines += c == '*' ? 1 : 0;
         }
-        modSettings::KolMines = mines;
+        s.KolMines = mines;
+        f.UseSettings(s);
         f.NewGame(rows);
         sounds.clear();
     }
+    const modSettings::Settings& Settings() const { return f.CurrentSettings(); }
 
     // The middle of a cell, in twips of the client area.
     float CellX(int col) const { return float(f.Layout().CellAt(1, col).Left + 120); }

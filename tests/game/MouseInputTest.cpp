@@ -2,8 +2,6 @@
 #include "GameFixture.h"
 
 namespace {
-using modSettings::SizeX;
-using modSettings::SizeY;
 constexpr int16_t L = tk::vbLeftButton, R = tk::vbRightButton, M = tk::vbMiddleButton;
 
 // Two mines in the top corners: a 1 beside each, and every empty cell opens the whole rest.

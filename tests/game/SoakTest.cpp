@@ -16,16 +16,16 @@ protected:
     void Check(bool lost, const char* what)
     {
         int notOpened = 0, flags = 0;
-        for (int r = 1; r <= modSettings::SizeY; ++r)
-            for (int c = 1; c <= modSettings::SizeX; ++c) {
+        for (int r = 1; r <= Settings().SizeY; ++r)
+            for (int c = 1; c <= Settings().SizeX; ++c) {
                 notOpened += int16_t(f.Model().State(r, c)) != 3;
                 flags += int16_t(f.Model().State(r, c)) == 1;
                 ASSERT_FALSE(f.Model().Value(r, c) == -1 && int16_t(f.Model().State(r, c)) == 3) << "an opened mine after " << what;
             }
         ASSERT_EQ(f.Model().CellsLeft(), notOpened) << what;
-        ASSERT_EQ(f.Model().MinesLeft(), modSettings::KolMines - flags) << what;
+        ASSERT_EQ(f.Model().MinesLeft(), Settings().KolMines - flags) << what;
         ASSERT_GE(f.Model().MinesLeft(), 0) << what;
-        const bool won = f.Model().CellsLeft() == modSettings::KolMines;
+        const bool won = f.Model().CellsLeft() == Settings().KolMines;
         ASSERT_EQ(f.Model().GameOver(), won || lost) << what;
         ASSERT_FALSE(f.Model().GameOver() && f.Timer1.Enabled()) << "the clock runs after the game ended, " << what;
     }
@@ -38,8 +38,8 @@ protected:
         const int where = pick(rng);
         if (where >= (careful ? 1 : 5)) {
             std::vector<std::pair<int, int>> safe;
-            for (int r = 1; r <= modSettings::SizeY; ++r)
-                for (int c = 1; c <= modSettings::SizeX; ++c)
+            for (int r = 1; r <= Settings().SizeY; ++r)
+                for (int c = 1; c <= Settings().SizeX; ++c)
                     if (int16_t(f.Model().State(r, c)) == 0 && f.Model().Value(r, c) != -1) safe.push_back({r, c});
             if (!safe.empty()) {
                 const auto [r, c] = safe[std::uniform_int_distribution<size_t>(0, safe.size() - 1)(rng)];
@@ -51,7 +51,7 @@ protected:
             std::uniform_int_distribution<int> x(0, f.ScaleWidth() / P - 1), y(0, f.ScaleHeight() / P - 1);
             return {float(x(rng) * P), float(y(rng) * P)};
         }
-        std::uniform_int_distribution<int> row(1, modSettings::SizeY), col(1, modSettings::SizeX);
+        std::uniform_int_distribution<int> row(1, Settings().SizeY), col(1, Settings().SizeX);
         std::uniform_int_distribution<int> inside(0, 15);
         return {float(f.Layout().Board.Left + (col(rng) - 1) * 240 + inside(rng) * P),
                 float(f.Layout().Board.Top + (row(rng) - 1) * 240 + inside(rng) * P)};
@@ -72,7 +72,9 @@ protected:
 TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
 {
     f.mnuGameRang_Click(GetParam());
-    for (auto& r : modSettings::Records) r.Time = 0;   // no best time can be beaten: no dialogs
+    modSettings::Settings s = f.CurrentSettings();
+    for (auto& r : s.Records) r.Time = 0;   // no best time can be beaten: no dialogs
+    f.UseSettings(s);
     std::mt19937 rng(20261218u + unsigned(GetParam()));
     std::uniform_int_distribution<int> kind(0, 9);
     const int16_t buttons[3] = {tk::vbLeftButton, tk::vbRightButton, tk::vbMiddleButton};
