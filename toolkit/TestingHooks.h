@@ -1,6 +1,6 @@
 #pragma once
 // The points inside the toolkit that the testing library (toolkit/Testing.h) steers; nothing
-// else touches them. Code both backends share defines the first two; each backend the rest.
+// else touches them. Code both backends share defines the first three; each backend the rest.
 #include "toolkit/Registry.h"
 #include "toolkit/win32/SystemMetrics.h"
 #include "toolkit/win32/WindowCalls.h"
@@ -16,8 +16,8 @@ class DialogForm;
 namespace tk::hooks {
 extern std::vector<std::string>* SoundRequests;   // Sound.cpp: recorded, not played
 void ResetSettingsCache();                        // SettingsStore.cpp
+std::function<void(DialogForm&)>& DialogShown();  // Dialog.cpp
 
-std::function<void(DialogForm&)>& DialogShown();                 // the backend's Dialog.cpp
 void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
                       const std::vector<uint8_t>& data);         // the backend's Registry.cpp
 void RegistryClear();
