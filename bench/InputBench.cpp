@@ -90,7 +90,7 @@ int SweepsOfWorstBoard()
     return board.LeftUp(Spot::Cell(ClickRow, ClickCol)).sweeps;
 }
 
-void Click(float x, float y)
+void Click(int x, int y)
 {
     game->Form_MouseDown(tk::vbLeftButton, 0, x, y);
     game->Form_MouseUp(tk::vbLeftButton, 0, x, y);
@@ -109,8 +109,8 @@ void BM_WorstClick(benchmark::State& state)
 {
     frmGame& f = *game;
     Deal();
-    const float x = float(f.Layout().CellAt(ClickRow, ClickCol).Left + 120);
-    const float y = float(f.Layout().CellAt(ClickRow, ClickCol).Top + 120);
+    const int x = f.Layout().CellAt(ClickRow, ClickCol).Left + 8;
+    const int y = f.Layout().CellAt(ClickRow, ClickCol).Top + 8;
     for (auto _ : state) {
         state.PauseTiming();
         Deal();
@@ -135,7 +135,7 @@ void BM_NewGame(benchmark::State& state)
     f.NewGame();
     Repaint();
     for (auto _ : state) {
-        Click(float(f.Layout().Face.Left + 180), float(f.Layout().Face.Top + 180));
+        Click(f.Layout().Face.Left + 12, f.Layout().Face.Top + 12);
         const int paints = Repaint();
         state.PauseTiming();
         if (paints == 0) state.SkipWithError("the new game caused no repaint");

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace {
-constexpr int32_t kInset = 2 * tk::TwipsPerPixel;   // inside the cell's own edges
+constexpr int kInset = 2;   // inside the cell's own edges
 
 std::optional<CursorMove> MoveOf(tk::Key key)
 {
@@ -77,6 +77,6 @@ void frmGame::DrawCursor()
         HideFocusFrame();
         return;
     }
-    const TwipsPoint at = layout_.CellAt(cursor_.Row(), cursor_.Col());
+    const PixelPoint at = layout_.CellAt(cursor_.Row(), cursor_.Col());
     ShowFocusFrame(at.Left + kInset, at.Top + kInset, BoardLayout::Cell - 2 * kInset, BoardLayout::Cell - 2 * kInset);
 }

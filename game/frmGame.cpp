@@ -3,8 +3,7 @@
 
 #include "caption/modGradient.h"
 #include "game/TimeOfDay.h"
-#include "settings/NumberTexts.h"
-#include "settings/modRegistry.h"
+#include "settings/modSettings.h"
 
 namespace {
 struct LevelPreset {
@@ -121,18 +120,12 @@ void frmGame::StartGame(const std::vector<std::string>* laid)
     DrawWindow();
 }
 
-// The outer size for the layout and the menu bar the system reports, centred on the screen.
+// The client area the layout needs, and the window around it as the system made it, centred
+// on the screen.
 void frmGame::PlaceWindow()
 {
-    const auto menu = modRegistry::ReadRegistryValue(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics",
-                                                      "MenuHeight");
-    const double m = TextValue(menu.value_or(std::string()));
-    SetWidth(layout_.OuterWidth);
-    SetHeight(layout_.OuterHeight - m);
-
-    const int32_t W = RoundEven(Width()), H = RoundEven(Height());
-    const int32_t SW = RoundEven(tk::ScreenWidth()), SH = RoundEven(tk::ScreenHeight());
-    Move(SW / 2 - W / 2, SH / 2 - H / 2);
+    SetClientSize(layout_.ClientWidth, layout_.ClientHeight);
+    Move(CentredStart(tk::ScreenWidth(), Width()), CentredStart(tk::ScreenHeight(), Height()));
 }
 
 // The background, the frames, the face, both counters and every cell, as the model has them.

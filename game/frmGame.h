@@ -35,19 +35,20 @@ public:
 
     // Drawing.
     void LoadSprites();
-    void DrawBevel(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int16_t Rings, int16_t Style);
-    void DrawBevel(const TwipsRect& box, int16_t Rings, int16_t Style);
+    void DrawBevel(int Left, int Top, int Width, int Height, int16_t Rings, int16_t Style);
+    void DrawBevel(const PixelRect& box, int16_t Rings, int16_t Style);
     void DrawCounter(int16_t Index, int16_t Value);
     void DrawFace(FaceFrame Frame);
     void DrawCell(int16_t Row, int16_t Col, CellFrame Frame);
 
     // Mouse input and marking.
-    bool PointInFace(float X, float Y) const;
-    bool PointInBoard(float X, float Y) const;
-    void PointToCell(float X, float Y, int16_t& Row, int16_t& Col) const;
-    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
-    void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
-    void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
+    // Pixels of the client area.
+    bool PointInFace(int X, int Y) const;
+    bool PointInBoard(int X, int Y) const;
+    void PointToCell(int X, int Y, int16_t& Row, int16_t& Col) const;
+    void Form_MouseDown(int16_t Button, int16_t Shift, int X, int Y) override;
+    void Form_MouseMove(int16_t Button, int16_t Shift, int X, int Y) override;
+    void Form_MouseUp(int16_t Button, int16_t Shift, int X, int Y) override;
 
     // Keyboard play: the cursor moves over the board, Space or Enter stand in for the left
     // button and M or Shift+Space for the right one.
@@ -84,7 +85,7 @@ private:
     void StartGame(const std::vector<std::string>* laid);
     void PlaceWindow();
     void DrawWindow();
-    Spot SpotAt(float X, float Y) const;
+    Spot SpotAt(int X, int Y) const;
     void CancelKeyPress();
     void DrawCursor();
     // Everything an operation of the model changed: drawn, the clock started or stopped, the

@@ -1,7 +1,6 @@
 #pragma once
 // The points inside the toolkit that the testing library (toolkit/Testing.h) steers; nothing
 // else touches them. Code both backends share defines the first three; each backend the rest.
-#include "toolkit/Registry.h"
 #include "toolkit/win32/SystemMetrics.h"
 #include "toolkit/win32/WindowCalls.h"
 
@@ -18,9 +17,6 @@ extern std::vector<std::string>* SoundRequests;   // Sound.cpp: recorded, not pl
 void ResetSettingsCache();                        // SettingsStore.cpp
 std::function<void(DialogForm&)>& DialogShown();  // Dialog.cpp
 
-void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
-                      const std::vector<uint8_t>& data);         // the backend's Registry.cpp
-void RegistryClear();
 void SetSystemMetric(int index, int value);                      // the backend's system metrics
 void SetSysColor(int index, COLORREF colour);
 void ResetSystemMetricsAndColours();

@@ -32,7 +32,7 @@ protected:
 
     // A point anywhere in the client area, mostly on the board, often on a safe covered cell
     // (a player who knows the board) so that games are won too.
-    std::pair<float, float> Somewhere(std::mt19937& rng)
+    std::pair<int, int> Somewhere(std::mt19937& rng)
     {
         std::uniform_int_distribution<int> pick(0, 9);
         const int where = pick(rng);
@@ -48,19 +48,19 @@ protected:
         }
         if (where == 0) return {FaceX(), FaceY()};
         if (where == 1) {
-            std::uniform_int_distribution<int> x(0, f.ScaleWidth() / P - 1), y(0, f.ScaleHeight() / P - 1);
-            return {float(x(rng) * P), float(y(rng) * P)};
+            std::uniform_int_distribution<int> x(0, f.ClientWidth() - 1), y(0, f.ClientHeight() - 1);
+            return {x(rng), y(rng)};
         }
         std::uniform_int_distribution<int> row(1, Settings().SizeY), col(1, Settings().SizeX);
         std::uniform_int_distribution<int> inside(0, 15);
-        return {float(f.Layout().Board.Left + (col(rng) - 1) * 240 + inside(rng) * P),
-                float(f.Layout().Board.Top + (row(rng) - 1) * 240 + inside(rng) * P)};
+        return {f.Layout().Board.Left + (col(rng) - 1) * BoardLayout::Cell + inside(rng),
+                f.Layout().Board.Top + (row(rng) - 1) * BoardLayout::Cell + inside(rng)};
     }
 
     bool careful = false;   // this game is played by someone who only ever clicks safe cells
 
     // Whether releasing the left button at (x, y) now would open a mine.
-    bool OpensAMine(float x, float y) const
+    bool OpensAMine(int x, int y) const
     {
         if (f.Model().GameOver() || !f.PointInBoard(x, y)) return false;
         int16_t row = 0, col = 0;
@@ -82,7 +82,7 @@ TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
     int16_t held = 0;
     bool lost = false;
     const int targetGames = 2000;
-    auto release = [&](int16_t button, float x, float y) {
+    auto release = [&](int16_t button, int x, int y) {
         if (button == tk::vbLeftButton && OpensAMine(x, y)) lost = true;
         const bool onFace = f.Model().PressedOnFace() && f.PointInFace(x, y);
         Release(button, x, y);

@@ -6,11 +6,12 @@
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/Registry.h"
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Testing.h"
+#include "toolkit/qt/QtTesting.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -34,16 +35,10 @@ void EmptyStore()
     std::remove((std::string(getenv("XDG_CONFIG_HOME")) + "/" + tk::AppExeName() + ".ini").c_str());
 }
 
-double MenuTwips()
+// The height of the window's real menu bar.
+int MenuPixels(frmGame& f)
 {
-    uint32_t type = 0, size = 0;
-    HKEY key = 0;
-    RegOpenKeyA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", &key);
-    RegQueryValueExA(key, "MenuHeight", nullptr, &type, nullptr, &size);
-    std::string text(size, ' ');
-    RegQueryValueExA(key, "MenuHeight", nullptr, &type, reinterpret_cast<uint8_t*>(text.data()), &size);
-    RegCloseKey(key);
-    return TextValue(text.c_str());
+    return tk::ImplOf(f)->frame->menuBar->sizeHint().height();
 }
 
 std::vector<bool> Checks(frmGame& f)
@@ -65,9 +60,10 @@ TEST(StartupTest, EmptyStoreStartsTheSmallestBoard)
     EXPECT_EQ(Checks(f), (std::vector<bool>{true, false, false, false}));
     EXPECT_FALSE(f.Picture1.Visible());
     EXPECT_FALSE(f.Picture2.Visible());
-    ASSERT_LT(MenuTwips(), 0) << "the menu bar height is served in negative twips";
-    EXPECT_EQ(f.Width(), 2370);
-    EXPECT_EQ(f.Height(), 1395 - MenuTwips() + 1920);
+    EXPECT_EQ(f.ClientWidth(), 152);
+    EXPECT_EQ(f.ClientHeight(), 195);
+    EXPECT_EQ(f.Width(), 158);
+    EXPECT_EQ(f.Height(), 93 + MenuPixels(f) + 128);
 }
 
 TEST(StartupTest, StoredPresetLevelOverridesStoredSizes)
@@ -93,8 +89,8 @@ TEST(StartupTest, StoredCustomLevelKeepsItsSizesAndTheLogos)
     EXPECT_EQ(f.CurrentSettings().KolMines, 12);
     EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, false, true}));
     EXPECT_TRUE(f.Picture1.Visible()) << "the window is created with both logos shown";
-    EXPECT_EQ(f.Width(), 9 * 240 + 450);
-    EXPECT_EQ(f.Layout().Board.Height, 11 * 240);
+    EXPECT_EQ(f.Width(), 9 * 16 + 30);
+    EXPECT_EQ(f.Layout().Board.Height, 11 * 16);
 }
 
 TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
@@ -110,7 +106,7 @@ TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
         EXPECT_EQ(f.CurrentSettings().SizeY, c.y);
         EXPECT_EQ(f.CurrentSettings().KolMines, c.mines);
         EXPECT_EQ(f.Picture1.Visible(), c.logos);
-        EXPECT_EQ(f.Width(), c.x * 240 + 450);
+        EXPECT_EQ(f.Width(), c.x * 16 + 30);
         std::vector<bool> expected(4, false);
         expected[size_t(c.index)] = true;
         EXPECT_EQ(Checks(f), expected);
@@ -156,7 +152,7 @@ TEST(StartupTest, CustomLevelPlaysTheBoardTheDialogHandsBack)
               std::tuple(int16_t(12), int16_t(15), int16_t(40)));
     EXPECT_EQ(std::tuple(f.Model().Rows(), f.Model().Cols(), f.Model().Mines()),
               std::tuple(int16_t(12), int16_t(15), int16_t(40)));
-    EXPECT_EQ(f.Width(), 15 * 240 + 450);
+    EXPECT_EQ(f.Width(), 15 * 16 + 30);
 }
 
 // The reset of the best times lives in the game from the moment the dialog hands it back: the
@@ -205,7 +201,7 @@ TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
     f.Move(0, 0);
     // A game lost on its first click, its clock run on to 42; the explosion is only recorded.
     f.NewGame({"*.......", "........", "........", "........", "........", "........", "........", "........"});
-    const float x = float(f.Layout().Board.Left + 120), y = float(f.Layout().Board.Top + 120);
+    const int x = f.Layout().Board.Left + 8, y = f.Layout().Board.Top + 8;
     std::vector<std::string> sounds;
     tk::RecordSounds(&sounds);
     f.Form_MouseDown(tk::vbLeftButton, 0, x, y);
@@ -223,10 +219,22 @@ TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
     EXPECT_EQ(f.Model().Face(), FaceFrame::Normal);
     EXPECT_FALSE(f.Model().GameOver());
     EXPECT_EQ(f.Model().CellsLeft(), 64);
-    EXPECT_EQ(f.Layout().Face.Left, (8 * 240 + 345) / 2 - 180);
-    const int32_t W = f.Width(), H = f.Height();
+    EXPECT_EQ(f.Layout().Face.Left, 63);
+    const int W = f.Width(), H = f.Height();
     EXPECT_EQ(f.Left(), tk::ScreenWidth() / 2 - W / 2);
     EXPECT_EQ(f.Top(), tk::ScreenHeight() / 2 - H / 2);
+}
+
+TEST(StartupTest, CentringAgreesWithTheTwipsReckoningForEverySize)
+{
+    // Sizes read back in twips, each halved, the difference moved to as pixels to the nearest.
+    auto old = [](int screen, int window) {
+        const int32_t SW = screen * 15, W = window * 15;
+        return int(std::nearbyint(double(SW / 2 - W / 2) / 15));
+    };
+    for (int screen = 0; screen <= 4000; ++screen)
+        for (int window = 0; window <= 1000; ++window)
+            ASSERT_EQ(CentredStart(screen, window), old(screen, window)) << screen << " and " << window;
 }
 
 TEST(StartupTest, ClosingWritesTheLevelToTheStore)

@@ -207,9 +207,8 @@ TEST(DialogForm, FocusStartsAtFirstTextBoxAndAccessKeyMovesToTheNext)
 TEST(DialogForm, PlacedCentredOverItsOwnerWithExactClientArea)
 {
     tk::MainForm owner;
-    owner.SetWidth(6000);
-    owner.SetHeight(4500);
-    owner.Move(1500, 1200);
+    owner.SetClientSize(394, 255);
+    owner.Move(100, 80);
     owner.Show();
     SampleDialog dialog(true);
     int left = 0, top = 0, width = 0, height = 0;
@@ -224,10 +223,8 @@ TEST(DialogForm, PlacedCentredOverItsOwnerWithExactClientArea)
     });
     EXPECT_EQ(client, QRect(0, 0, 200, 100));
     EXPECT_EQ(second, QRect(80, 40, 80, 19));
-    const int ownerCentreX = (owner.Left() + owner.Width() / 2) / tk::TwipsPerPixel;
-    const int ownerCentreY = (owner.Top() + owner.Height() / 2) / tk::TwipsPerPixel;
-    EXPECT_NEAR(left + width / 2, ownerCentreX, 1);
-    EXPECT_NEAR(top + height / 2, ownerCentreY, 1);
+    EXPECT_NEAR(left + width / 2, owner.Left() + owner.Width() / 2, 1);
+    EXPECT_NEAR(top + height / 2, owner.Top() + owner.Height() / 2, 1);
 }
 
 TEST(TextBox, SelectionAndTextWithoutLengthLimit)

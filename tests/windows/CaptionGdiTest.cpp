@@ -45,8 +45,7 @@ protected:
         form = new tk::MainForm;
         form->SetCaption(kCaption);
         form->SetIcon(tk::LoadResPicture(tk::ResIcon));
-        form->SetWidth(300 * tk::TwipsPerPixel);
-        form->SetHeight(200 * tk::TwipsPerPixel);
+        form->SetClientSize(294, 150);
         modGradient::InstallCaptionHook(*form);
         form->Load();
         form->Show();
@@ -74,7 +73,8 @@ TEST_F(HookedWindow, TheSystemsOwnMessagesPassThroughTheHook)
 {
     const int live = tk::LiveGdiObjects();
     // A real change of size: the system's WM_SIZE and WM_NCPAINT reach the hook on the way.
-    form->SetWidth(320 * tk::TwipsPerPixel);
+    const int frame = form->Width() - form->ClientWidth();
+    form->SetClientSize(320 - frame, form->ClientHeight());
     tk::Timer done;
     done.SetInterval(300);
     done.OnTimer = [] { form->Unload(); };
@@ -85,7 +85,7 @@ TEST_F(HookedWindow, TheSystemsOwnMessagesPassThroughTheHook)
     tk::Application app(argc, argv);
     app.Exec();   // the window paints, then unloads
     EXPECT_EQ(tk::LiveGdiObjects(), live);
-    EXPECT_EQ(form->Width(), 320 * tk::TwipsPerPixel);
+    EXPECT_EQ(form->Width(), 320);
 }
 
 TEST_F(HookedWindow, TheCaptionComesAsUtf8AndIsNeverCutInsideALetter)

@@ -1,7 +1,6 @@
 // The main window's top-level widget: it holds the non-client image that the window-procedure
 // chain paints, the menu bar and the client area, and turns Qt's events into window messages.
 #include "toolkit/qt/MainFormImpl.h"
-#include "toolkit/Registry.h"
 #include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/X11Window.h"
 #include "toolkit/qt/win32/GdiObjects.h"
@@ -37,18 +36,31 @@ FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::Fra
     menuBar->setPalette(ClassicPalette());
     GiveDesktopMenuKeys(menuBar);
     client = new SurfaceWidget(form, this);
-    SetMenuHeightProvider([this] { return Layout().menuHeight; });
 }
 
 FrameWidget::~FrameWidget()
 {
-    SetMenuHeightProvider({});
     win32::UnregisterWindow(hwnd);
 }
 
 FrameLayout FrameWidget::Layout() const
 {
     return FrameLayout::For(menuBar->sizeHint().height());
+}
+
+void FrameWidget::SetClientSize(const QSize& asked)
+{
+    askedClient_ = asked;
+    const FrameLayout l = Layout();
+    setFixedSize(std::max(1, asked.width() + 2 * l.frame), std::max(1, asked.height() + l.clientTop + l.frame));
+    SizeChanged();
+}
+
+// A menu added later may make the bar taller; the client area keeps its size.
+void FrameWidget::MenusChanged()
+{
+    layoutStale_ = true;
+    if (askedClient_.isValid()) SetClientSize(askedClient_);
 }
 
 void FrameWidget::EnsureLayout()

@@ -14,21 +14,16 @@ struct MainForm::Impl {
     HWND hwnd = 0;                   // the caption code's name for the window
     std::vector<uint32_t> pixels;    // the retained surface, client size
     int width = 0, height = 0;
-    int askedWidth = 0, askedHeight = 0;
+    int askedWidth = -1, askedHeight = -1;   // the client size the game wants, once it has said
     std::string caption;
     Picture icon;
     Picture background;
     void* menuBar = nullptr;
     std::deque<std::unique_ptr<Menu>> menus;
-    bool loaded = false;
-    bool unloading = false;
 
     PixelView View() { return PixelView{pixels.data(), width, height, width}; }
     void ResizeSurface(int w, int h);
     void Dirty(const DirtyPixels& r);
 };
-
-// Unloads every main window still loaded (the program is ending).
-void UnloadAllForms();
 
 }
