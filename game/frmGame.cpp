@@ -21,6 +21,7 @@ frmGame::frmGame() : Picture1(*this), Picture2(*this)
 {
     SetCaption("Зольдан из \"Фортиля\"");
     SetIcon(tk::LoadResPicture(tk::ResIcon));
+    SetCaptionPainter(&modGradient::PaintCaption);
     SetPicture(tk::LoadResPicture(tk::ResBackground));
 
     tk::Menu& mnuGame = AddMenu("&Игра");
@@ -47,7 +48,6 @@ frmGame::~frmGame() = default;
 
 void frmGame::Form_Load()
 {
-    modGradient::InstallCaptionHook(*this);
     LoadSprites();
     modSettings::LoadSettings();
     if (modSettings::Rang >= 3) {

@@ -1,12 +1,12 @@
 #pragma once
 // The main window: a fixed frame and caption bar of our own drawing, a menu bar, and a client
 // area holding a retained drawing surface over a background picture. Sizes and positions are
-// in twips; every message of the window passes through its window-procedure chain.
+// in twips.
+#include "toolkit/CaptionPainter.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Types.h"
-#include "toolkit/win32/Win32.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +48,8 @@ public:
     const Picture& Icon() const;
     void SetPicture(const Picture& background);   // what Cls restores
     Menu& AddMenu(const std::string& caption);
+    // Paints the caption bar over the platform's own wherever the platform paints it.
+    void SetCaptionPainter(CaptionPainter painter);
 
     // Outer size and place, in twips; what the window reports may differ from what was asked.
     void SetWidth(double twips);
@@ -71,7 +73,6 @@ public:
     void ShowFocusFrame(int32_t left, int32_t top, int32_t width, int32_t height);
     void HideFocusFrame();
 
-    HWND hWnd() const;
     struct Impl;
 private:
     // The backend's own classes reach the window behind the form; tests through QtTesting.h.

@@ -3,8 +3,6 @@
 // the game never includes this header, and no header outside toolkit/ does.
 #include "toolkit/Picture.h"
 #include "toolkit/Registry.h"
-#include "toolkit/win32/SystemMetrics.h"
-#include "toolkit/win32/WindowCalls.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,16 +24,6 @@ void SetDialogShownHook(std::function<void(DialogForm&)> hook);
 void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
                       const std::vector<uint8_t>& data);
 void RegistryClear();
-
-// Other system metrics and colours; windows use them at their next paint.
-void SetSystemMetric(int index, int value);
-void SetSysColor(int index, COLORREF colour);
-void ResetSystemMetricsAndColours();
-
-// What SPI_GETNONCLIENTMETRICS reports (other fonts, or a caption height of 0).
-NONCLIENTMETRICSA NonClientMetrics();
-void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics);
-void ResetNonClientMetrics();
 
 // Forgets every cached store, so the next GetSetting reads the file again.
 void ResetSettingsCache();

@@ -2,8 +2,6 @@
 // The points inside the toolkit that the testing library (toolkit/Testing.h) steers; nothing
 // else touches them. Code both backends share defines the first two; each backend the rest.
 #include "toolkit/Registry.h"
-#include "toolkit/win32/SystemMetrics.h"
-#include "toolkit/win32/WindowCalls.h"
 
 #include <functional>
 #include <string>
@@ -21,10 +19,4 @@ std::function<void(DialogForm&)>& DialogShown();                 // the backend'
 void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
                       const std::vector<uint8_t>& data);         // the backend's Registry.cpp
 void RegistryClear();
-void SetSystemMetric(int index, int value);                      // the backend's system metrics
-void SetSysColor(int index, COLORREF colour);
-void ResetSystemMetricsAndColours();
-NONCLIENTMETRICSA NonClientMetrics();                            // the backend's WindowCalls.cpp
-void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics);
-void ResetNonClientMetrics();
 }

@@ -15,14 +15,6 @@ void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& n
 }
 void RegistryClear() { hooks::RegistryClear(); }
 
-void SetSystemMetric(int index, int value) { hooks::SetSystemMetric(index, value); }
-void SetSysColor(int index, COLORREF colour) { hooks::SetSysColor(index, colour); }
-void ResetSystemMetricsAndColours() { hooks::ResetSystemMetricsAndColours(); }
-
-NONCLIENTMETRICSA NonClientMetrics() { return hooks::NonClientMetrics(); }
-void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics) { hooks::SetNonClientMetrics(metrics); }
-void ResetNonClientMetrics() { hooks::ResetNonClientMetrics(); }
-
 void ResetSettingsCache() { hooks::ResetSettingsCache(); }
 
 }
