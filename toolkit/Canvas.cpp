@@ -24,6 +24,21 @@ void Canvas::PictureRows(ConstPixelView picture, int x, int y, int sourceY, int 
                    rows * TwipsPerPixel);
 }
 
+namespace {
+// An icon's pixel over what lies beneath, by its own alpha (0xFF: opaque).
+uint32_t Over(uint32_t icon, uint32_t under)
+{
+    const uint32_t a = icon >> 24;
+    if (a == 0xFF) return icon;
+    uint32_t out = 0xFF000000u;
+    for (int shift : {0, 8, 16}) {
+        const uint32_t s = (icon >> shift) & 0xFF, d = (under >> shift) & 0xFF;
+        out |= std::min<uint32_t>(255, s * a / 255 + d * (255 - a) / 255) << shift;
+    }
+    return out;
+}
+}
+
 void Canvas::IconImage(ConstPixelView icon, int x, int y, int cx, int cy)
 {
     if (!icon.bits || icon.width <= 0 || icon.height <= 0 || cx < 0 || cy < 0) return;
@@ -33,7 +48,7 @@ void Canvas::IconImage(ConstPixelView icon, int x, int y, int cx, int cy)
         const uint32_t* from = icon.Row(int(int64_t(py) * icon.height / cy));
         uint32_t* to = pixels_.Row(y + py);
         for (int px = std::max(0, -x); px < cx && int64_t(x) + px < pixels_.width; ++px)
-            to[x + px] = from[int64_t(px) * icon.width / cx] | 0xFF000000u;
+            to[x + px] = Over(from[int64_t(px) * icon.width / cx], to[x + px]);
     }
 }
 

@@ -45,8 +45,9 @@ public:
     void Line(int x1, int y1, int x2, int y2, Colour colour);
     // Rows sourceY.. of a picture, unscaled, with its top-left corner at (x, y).
     void PictureRows(ConstPixelView picture, int x, int y, int sourceY, int rows);
-    // An icon's colour image stretched to cx x cy by picking the nearest pixels; its mask is not
-    // applied, so transparent parts show the image's own colour. A size of 0 is the image's own.
+    // An icon's colour image stretched to cx x cy by picking the nearest pixels, over what lies
+    // beneath by the image's own alpha; its mask is not applied, so where the image is opaque
+    // its transparent parts show the image's own colour. A size of 0 is the image's own.
     void IconImage(ConstPixelView icon, int x, int y, int cx, int cy);
     void Text(const Rect& box, const Font& font, Colour colour, std::string_view utf8);
     int TextWidth(const Font& font, std::string_view utf8) { return text_.TextWidth(font, utf8); }

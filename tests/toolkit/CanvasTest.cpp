@@ -70,14 +70,14 @@ TEST_F(CanvasTest, PictureRowsAreCopiedUnscaledAndClipped)
 
 TEST_F(CanvasTest, IconIsStretchedByNearestPixelsWithoutItsMask)
 {
-    QImage icon(32, 32, QImage::Format_ARGB32);
+    QImage icon(32, 32, QImage::Format_RGB32);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) icon.setPixel(x, y, qRgba(x * 8, y * 8, 0, x < 8 ? 0 : 255));
+        for (int x = 0; x < 32; ++x) icon.setPixel(x, y, qRgb(x * 8, y * 8, 0));
     const tk::ConstPixelView view = tk::PixelsOf(std::as_const(icon));
     canvas.IconImage(view, 5, 5, 16, 16);
     EXPECT_EQ(Drawn(), QRect(5, 5, 16, 16));
-    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {15, 15}, {7, 3}})
-        EXPECT_EQ(image.pixel(5 + x, 5 + y), qRgb(2 * x * 8, 2 * y * 8, 0)) << x << "," << y;   // even source pixels, opaque
+    for (auto [x, y] : {std::pair{1, 0}, {15, 15}, {7, 3}})
+        EXPECT_EQ(image.pixel(5 + x, 5 + y), qRgb(2 * x * 8, 2 * y * 8, 0)) << x << "," << y;   // the even source pixels
 
     image.fill(kBlank);
     canvas.IconImage(view, 40, 20, 0, 0);   // its own size, cut at the pixels' edge
@@ -86,6 +86,17 @@ TEST_F(CanvasTest, IconIsStretchedByNearestPixelsWithoutItsMask)
     image.fill(kBlank);
     canvas.IconImage(view, 5, 5, -1, 16);
     EXPECT_TRUE(Drawn().isNull());
+}
+
+TEST_F(CanvasTest, AnIconsOwnAlphaLetsWhatLiesBeneathShow)
+{
+    QImage icon(2, 1, QImage::Format_ARGB32);
+    icon.setPixel(0, 0, qRgba(200, 100, 50, 0));
+    icon.setPixel(1, 0, qRgba(200, 100, 50, 255));
+    image.fill(qRgb(0, 0, 11));
+    canvas.IconImage(tk::PixelsOf(std::as_const(icon)), 0, 0, 2, 1);
+    EXPECT_EQ(At(0, 0), qRgb(0, 0, 11));
+    EXPECT_EQ(At(1, 0), qRgb(200, 100, 50));
 }
 
 TEST_F(CanvasTest, TextIsCentredInItsBoxAndClippedToIt)

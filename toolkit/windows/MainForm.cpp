@@ -4,8 +4,9 @@
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Unloading.h"
 #include "toolkit/windows/MenuImpl.h"
+#include "toolkit/windows/GdiText.h"
 #include "toolkit/windows/PictureImpl.h"
-#include "toolkit/windows/WindowTable.h"
+#include "toolkit/windows/native/SystemLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,41 @@ void MainForm::Impl::ResizeSurface(int w, int h)
     width = w;
     height = h;
     window->SetSurface(pixels.data(), width, height);
+}
+
+bool MainForm::Impl::PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar)
+{
+    if (!captionPainter || windowWidth <= 0) return false;
+    // The caption font is read once; metrics and colours at every paint.
+    if (!captionFont) {
+        const native::ui::TextFont f = native::ui::SystemCaptionFont();
+        captionFont = Font{f.face, f.pixelHeight, f.weight};
+    }
+    const native::ui::CaptionLook system = native::ui::SystemCaptionLook();
+    SystemLook look;
+    look.captionHeight = system.captionHeight;
+    look.frame = system.frame;
+    look.buttonWidth = system.buttonWidth;
+    look.buttonHeight = system.buttonHeight;
+    look.activeCaption = system.activeCaption;
+    look.inactiveCaption = system.inactiveCaption;
+    look.captionFont = *captionFont;
+
+    // A fresh caption surface holds black, as the system's own would.
+    bar.width = windowWidth;
+    bar.height = kCaptionSurfaceHeight;
+    bar.pixels.assign(size_t(bar.width) * size_t(bar.height), 0xFF000000u);
+    windows::GdiText letters;
+    Canvas canvas(PixelView{bar.pixels.data(), bar.width, bar.height, bar.width}, letters);
+    // The large picture where the caption is drawn large (high DPI), so it is not blown up.
+    ConstPixelView iconView;
+    if (!icon.IsNull()) iconView = (look.buttonWidth - 2 > 24 ? icon.impl()->bigImage : icon.impl()->smallImage).View();
+    const CaptionPainted painted = captionPainter(canvas, windowWidth, active, look, iconView, caption);
+    const Rect& c = painted.copied;
+    const Rect& e = painted.excluded;
+    bar.copied[0] = c.left, bar.copied[1] = c.top, bar.copied[2] = c.right, bar.copied[3] = c.bottom;
+    bar.excluded[0] = e.left, bar.excluded[1] = e.top, bar.excluded[2] = e.right, bar.excluded[3] = e.bottom;
+    return true;
 }
 
 void MainForm::Impl::Dirty(const DirtyPixels& r)
@@ -70,8 +106,10 @@ MainForm::MainForm() : impl_(std::make_unique<Impl>())
         }
     };
     events.keysLost = [this] { Form_KeysLost(); };
+    events.caption = [this](int width, bool active, native::ui::CaptionBar& bar) {
+        return impl_->PaintCaption(width, active, bar);
+    };
     impl_->window = std::make_unique<native::ui::GameWindow>(std::move(events));
-    impl_->hwnd = windows::RegisterWindow(impl_->window->Hwnd());
     impl_->askedWidth = impl_->window->OuterWidth();
     impl_->askedHeight = impl_->window->OuterHeight();
     impl_->ResizeSurface(impl_->window->ClientWidth(), impl_->window->ClientHeight());
@@ -81,7 +119,6 @@ MainForm::MainForm() : impl_(std::make_unique<Impl>())
 MainForm::~MainForm()
 {
     LiveForms().erase(this);
-    windows::UnregisterWindow(impl_->hwnd);
     impl_->window.reset();
 }
 
@@ -199,7 +236,11 @@ void MainForm::ShowFocusFrame(int32_t left, int32_t top, int32_t width, int32_t 
 
 void MainForm::HideFocusFrame() { impl_->window->SetFocusFrame(0, 0, 0, 0); }
 
-HWND MainForm::hWnd() const { return impl_->hwnd; }
+void MainForm::SetCaptionPainter(CaptionPainter painter)
+{
+    impl_->captionPainter = painter;
+    impl_->window->RepaintFrame();
+}
 
 int32_t ScreenWidth() { return native::ui::ScreenWidth() * TwipsPerPixel; }
 int32_t ScreenHeight() { return native::ui::ScreenHeight() * TwipsPerPixel; }

@@ -5,13 +5,13 @@
 #include "toolkit/windows/native/GameWindow.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace tk {
 
 struct MainForm::Impl {
     std::unique_ptr<native::ui::GameWindow> window;
-    HWND hwnd = 0;                   // the caption code's name for the window
     std::vector<uint32_t> pixels;    // the retained surface, client size
     int width = 0, height = 0;
     int askedWidth = 0, askedHeight = 0;
@@ -22,10 +22,13 @@ struct MainForm::Impl {
     std::deque<std::unique_ptr<Menu>> menus;
     bool loaded = false;
     bool unloading = false;
+    CaptionPainter captionPainter = nullptr;
+    std::optional<Font> captionFont;   // the system's, read at the first caption painted
 
     PixelView View() { return PixelView{pixels.data(), width, height, width}; }
     void ResizeSurface(int w, int h);
     void Dirty(const DirtyPixels& r);
+    bool PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar);
 };
 
 // Unloads every main window still loaded (the program is ending).
