@@ -61,7 +61,8 @@ bool MainForm::Impl::PaintCaption(int windowWidth, bool active, native::ui::Capt
     Canvas canvas(PixelView{bar.pixels.data(), bar.width, bar.height, bar.width}, letters);
     // The large picture where the caption is drawn large (high DPI), so it is not blown up.
     ConstPixelView iconView;
-    if (!icon.IsNull()) iconView = (look.buttonWidth - 2 > 24 ? icon.impl()->bigImage : icon.impl()->smallImage).View();
+    const bool large = std::max(look.buttonWidth, look.buttonHeight) - 2 > 24;
+    if (!icon.IsNull()) iconView = (large ? icon.impl()->bigImage : icon.impl()->smallImage).View();
     const CaptionPainted painted = captionPainter(canvas, windowWidth, active, look, iconView, caption);
     const Rect& c = painted.copied;
     const Rect& e = painted.excluded;
