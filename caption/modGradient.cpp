@@ -52,7 +52,8 @@ tk::CaptionPainted PaintCaption(tk::Canvas& canvas, int width, bool active, cons
     tk::CaptionPainted painted;
 
     // Cut whole at the buffer's limit; leading spaces go, the caption's own trailing ones stay.
-    const std::string cut = text.substr(0, size_t(tk::WholeUtf8Sequences(text.c_str(), std::min<int>(int(text.size()), kTextLimit))));
+    const int whole = tk::WholeUtf8Sequences(text.c_str(), std::min<int>(int(text.size()), kTextLimit));
+    const std::string cut = text.substr(0, size_t(whole));
     const size_t first = cut.find_first_not_of(' ');
     const std::string shown = first == std::string::npos ? std::string() : cut.substr(first);
 

@@ -4,27 +4,9 @@
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/ClassicLook.h"
 
-#include <QGuiApplication>
-
 #include <QPainter>
 
 namespace tk {
-
-namespace classic {
-SystemLook CaptionLook()
-{
-    SystemLook look;
-    look.captionHeight = kCaptionHeight;
-    look.frame = kSizingFrame;
-    look.buttonWidth = kButtonWidth;
-    look.buttonHeight = kButtonHeight;
-    look.activeCaption = kActiveCaption;
-    look.inactiveCaption = kInactiveCaption;
-    const QByteArray face = QGuiApplication::instance() ? QGuiApplication::font().family().toUtf8().left(31) : "Sans";
-    look.captionFont = Font{face.toStdString(), 11, 700};
-    return look;
-}
-}
 
 using namespace classic;
 

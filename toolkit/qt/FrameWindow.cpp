@@ -123,7 +123,8 @@ CaptionPainted FrameWidget::PaintCaptionBar(bool activeLook)
     const CaptionPainted painted =
         captionPainter(canvas, width(), activeLook, classic::CaptionLook(), icon, caption.toStdString());
     const Rect& c = painted.copied;
-    const QRect copy = c.Empty() ? QRect() : QRect(c.left, c.top, c.right - c.left, c.bottom - c.top) & bar.rect() & nonClient.rect();
+    const QRect wanted = c.Empty() ? QRect() : QRect(c.left, c.top, c.right - c.left, c.bottom - c.top);
+    const QRect copy = wanted & bar.rect() & nonClient.rect();
     if (copy.isEmpty()) return painted;
     QPainter p(&nonClient);
     p.setCompositionMode(QPainter::CompositionMode_Source);
