@@ -35,6 +35,21 @@ void MainForm::Impl::ResizeSurface(int w, int h)
     window->SetSurface(pixels.data(), width, height);
 }
 
+// The system stretches icons its own way: the painter gets one already at the size it draws, a
+// caption button less 2, from the large picture where that is large (high DPI).
+ConstPixelView MainForm::Impl::CaptionIcon(const SystemLook& look)
+{
+    const int w = look.buttonWidth - 2, h = look.buttonHeight - 2;
+    if (icon.IsNull() || w <= 0 || h <= 0) return {};
+    if (iconImage.source != icon.impl() || iconImage.width != w || iconImage.height != h) {
+        void* system = std::max(w, h) > 24 ? icon.impl()->bigIcon : icon.impl()->smallIcon;
+        iconImage = IconImage{icon.impl(), w, h, {}};
+        if (!native::ui::IconImageAt(system, w, h, iconImage.pixels)) iconImage.pixels.clear();
+    }
+    if (iconImage.pixels.empty()) return {};
+    return ConstPixelView{iconImage.pixels.data(), w, h, w};
+}
+
 bool MainForm::Impl::PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar)
 {
     if (!captionPainter || windowWidth <= 0) return false;
@@ -59,10 +74,7 @@ bool MainForm::Impl::PaintCaption(int windowWidth, bool active, native::ui::Capt
     bar.pixels.assign(size_t(bar.width) * size_t(bar.height), 0xFF000000u);
     windows::GdiText letters;
     Canvas canvas(PixelView{bar.pixels.data(), bar.width, bar.height, bar.width}, letters);
-    // The large picture where the caption is drawn large (high DPI), so it is not blown up.
-    ConstPixelView iconView;
-    const bool large = std::max(look.buttonWidth, look.buttonHeight) - 2 > 24;
-    if (!icon.IsNull()) iconView = (large ? icon.impl()->bigImage : icon.impl()->smallImage).View();
+    const ConstPixelView iconView = CaptionIcon(look);
     const CaptionPainted painted = captionPainter(canvas, windowWidth, active, look, iconView, caption);
     const Rect& c = painted.copied;
     const Rect& e = painted.excluded;

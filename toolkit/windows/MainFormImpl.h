@@ -24,11 +24,17 @@ struct MainForm::Impl {
     bool unloading = false;
     CaptionPainter captionPainter = nullptr;
     std::optional<Font> captionFont;   // the system's, read at the first caption painted
+    struct IconImage {
+        const void* source = nullptr;   // the picture it was drawn from
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+    } iconImage;                        // the icon as the caption draws it, kept while it fits
 
     PixelView View() { return PixelView{pixels.data(), width, height, width}; }
     void ResizeSurface(int w, int h);
     void Dirty(const DirtyPixels& r);
     bool PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar);
+    ConstPixelView CaptionIcon(const SystemLook& look);
 };
 
 // Unloads every main window still loaded (the program is ending).

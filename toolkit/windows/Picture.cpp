@@ -28,8 +28,6 @@ std::shared_ptr<const Picture::Impl> Make(int id)
         impl->bigIcon = native::ui::IconResource(id, kIconSize);
         impl->smallIcon = native::ui::IconResource(id, 16);
         if (!impl->bigIcon || !impl->smallIcon) return nullptr;
-        native::ui::IconColourImage(impl->smallIcon, impl->smallImage.pixels, impl->smallImage.width, impl->smallImage.height);
-        native::ui::IconColourImage(impl->bigIcon, impl->bigImage.pixels, impl->bigImage.width, impl->bigImage.height);
         impl->width = impl->height = kIconSize;
         return impl;
     }

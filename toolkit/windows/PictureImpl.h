@@ -11,13 +11,6 @@ struct Picture::Impl {
     std::vector<uint32_t> pixels;   // 0xFFRRGGBB, top-down
     void* smallIcon = nullptr;      // icons only: the system's, shared for the run
     void* bigIcon = nullptr;
-    // Icons only: the colour images of the two, for a caption drawn small or large (high DPI).
-    struct Image {
-        std::vector<uint32_t> pixels;
-        int width = 0, height = 0;
-        ConstPixelView View() const { return ConstPixelView{pixels.data(), width, height, width}; }
-    };
-    Image smallImage, bigImage;
     ConstPixelView View() const { return ConstPixelView{pixels.data(), width, height, width}; }
 };
 }

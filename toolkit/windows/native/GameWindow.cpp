@@ -646,33 +646,49 @@ Handle IconResource(int id, int size)
     return LoadImageW(Instance(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_SHARED);
 }
 
-bool IconColourImage(Handle icon, std::vector<uint32_t>& pixels, int& width, int& height)
+namespace {
+// The icon's colour image drawn by the system over one plain colour.
+std::vector<uint32_t> IconOver(HICON icon, int width, int height, uint32_t under)
 {
-    ICONINFO info{};
-    if (!icon || !GetIconInfo(static_cast<HICON>(icon), &info)) return false;
-    bool ok = false;
-    BITMAP b{};
-    if (info.hbmColor && GetObjectW(info.hbmColor, sizeof b, &b)) {
-        width = b.bmWidth;
-        height = b.bmHeight;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;   // top-down
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        pixels.assign(size_t(width) * size_t(height), 0);
-        HDC screen = GetDC(nullptr);
-        ok = GetDIBits(screen, info.hbmColor, 0, UINT(height), pixels.data(), &bi, DIB_RGB_COLORS) == height;
-        ReleaseDC(nullptr, screen);
-        // An image without any alpha is opaque; one with alpha keeps it, as the system draws it.
-        if (std::none_of(pixels.begin(), pixels.end(), [](uint32_t p) { return p >> 24; }))
-            for (uint32_t& p : pixels) p |= 0xFF000000u;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;   // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> out;
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP section = dc ? CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    if (section && bits) {
+        const HGDIOBJ previous = SelectObject(dc, section);
+        auto* p = static_cast<uint32_t*>(bits);
+        std::fill_n(p, size_t(width) * size_t(height), under);
+        DrawIconEx(dc, 0, 0, icon, width, height, 0, nullptr, DI_IMAGE);
+        GdiFlush();
+        out.assign(p, p + size_t(width) * size_t(height));
+        SelectObject(dc, previous);
     }
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    if (info.hbmMask) DeleteObject(info.hbmMask);
-    return ok;
+    if (section) DeleteObject(section);
+    if (dc) DeleteDC(dc);
+    return out;
+}
+}
+
+bool IconImageAt(Handle icon, int width, int height, std::vector<uint32_t>& pixels)
+{
+    if (!icon || width <= 0 || height <= 0) return false;
+    // Drawn over black and over white: where the two differ, the icon lets what lies beneath show.
+    const std::vector<uint32_t> black = IconOver(static_cast<HICON>(icon), width, height, 0x00000000u);
+    const std::vector<uint32_t> white = IconOver(static_cast<HICON>(icon), width, height, 0x00FFFFFFu);
+    if (black.empty() || white.empty()) return false;
+    pixels.resize(black.size());
+    for (size_t i = 0; i < black.size(); ++i) {
+        const uint32_t b = black[i] & 0x00FFFFFFu, w = white[i] & 0x00FFFFFFu;
+        pixels[i] = b == w ? (b | 0xFF000000u) : 0;
+    }
+    return true;
 }
 
 }

@@ -117,8 +117,8 @@ void GameFinished();
 // The program's resources, alive for the whole run.
 bool BitmapResource(int id, const uint8_t** data, size_t* size);
 Handle IconResource(int id, int size);   // shared, never destroyed
-// An icon's colour image with its alpha, without its mask (0xAARRGGBB, top-down; opaque when it
-// has no alpha); false when it has none.
-bool IconColourImage(Handle icon, std::vector<uint32_t>& pixels, int& width, int& height);
+// An icon as the system draws its colour image at width x height, without the mask but with
+// its own transparency: 0xFFRRGGBB where it covers, 0 where what lies beneath shows (top-down).
+bool IconImageAt(Handle icon, int width, int height, std::vector<uint32_t>& pixels);
 
 }
