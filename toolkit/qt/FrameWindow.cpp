@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
-#include <cstring>
 
 namespace tk {
 
