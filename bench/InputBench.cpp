@@ -58,10 +58,12 @@ frmGame* game = nullptr;
 
 void Custom(int16_t cols, int16_t rows, int16_t mines)
 {
-    modSettings::Rang = 3;   // a custom board: a win opens no dialog
-    modSettings::SizeX = cols;
-    modSettings::SizeY = rows;
-    modSettings::KolMines = mines;
+    modSettings::Settings s = game->CurrentSettings();
+    s.Rang = 3;   // a custom board: a win opens no dialog
+    s.SizeX = cols;
+    s.SizeY = rows;
+    s.KolMines = mines;
+    game->UseSettings(s);
 }
 
 const std::vector<std::string>& Worst()
@@ -84,10 +86,11 @@ int SweepsOfWorstBoard()
 {
     Board board;
     board.Lay(Worst());
-    return board.Open(ClickRow, ClickCol).sweeps;
+    board.LeftDown(Spot::Cell(ClickRow, ClickCol));
+    return board.LeftUp(Spot::Cell(ClickRow, ClickCol)).sweeps;
 }
 
-void Click(float x, float y)
+void Click(int x, int y)
 {
     game->Form_MouseDown(tk::vbLeftButton, 0, x, y);
     game->Form_MouseUp(tk::vbLeftButton, 0, x, y);
@@ -106,8 +109,8 @@ void BM_WorstClick(benchmark::State& state)
 {
     frmGame& f = *game;
     Deal();
-    const float x = float(f.Layout().CellAt(ClickRow, ClickCol).Left + 120);
-    const float y = float(f.Layout().CellAt(ClickRow, ClickCol).Top + 120);
+    const int x = f.Layout().CellAt(ClickRow, ClickCol).Left + 8;
+    const int y = f.Layout().CellAt(ClickRow, ClickCol).Top + 8;
     for (auto _ : state) {
         state.PauseTiming();
         Deal();
@@ -116,7 +119,7 @@ void BM_WorstClick(benchmark::State& state)
         Click(x, y);
         const int paints = Repaint();
         state.PauseTiming();
-        if (f.Model().Result() != Outcome::Won || f.Model().CellsLeft() != modSettings::KolMines ||
+        if (f.Model().Result() != Outcome::Won || f.Model().CellsLeft() != f.CurrentSettings().KolMines ||
             f.Model().Face() != FaceFrame::Won)
             state.SkipWithError("the click did not open the whole board and win");
         if (paints == 0) state.SkipWithError("the click caused no repaint");
@@ -132,7 +135,7 @@ void BM_NewGame(benchmark::State& state)
     f.NewGame();
     Repaint();
     for (auto _ : state) {
-        Click(float(f.Layout().Face.Left + 180), float(f.Layout().Face.Top + 180));
+        Click(f.Layout().Face.Left + 12, f.Layout().Face.Top + 12);
         const int paints = Repaint();
         state.PauseTiming();
         if (paints == 0) state.SkipWithError("the new game caused no repaint");

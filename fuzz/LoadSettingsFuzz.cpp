@@ -26,13 +26,13 @@ void Check(bool ok)
     if (!ok) std::abort();
 }
 
-void CheckRanges()
+void CheckRanges(const Settings& s)
 {
-    Check(SizeX >= 8 && SizeX <= 30);
-    Check(SizeY >= 8 && SizeY <= 20);
-    Check(KolMines >= 10 && KolMines <= (SizeY - 1) * (SizeX - 1));
-    Check(Rang >= 0 && Rang <= 3);
-    for (const RecordEntry& entry : Records) Check(entry.Time >= 0 && entry.Time <= 999);
+    Check(s.SizeX >= 8 && s.SizeX <= 30);
+    Check(s.SizeY >= 8 && s.SizeY <= 20);
+    Check(s.KolMines >= 10 && s.KolMines <= (s.SizeY - 1) * (s.SizeX - 1));
+    Check(s.Rang >= 0 && s.Rang <= 3);
+    for (const RecordEntry& entry : s.Records) Check(entry.Time >= 0 && entry.Time <= 999);
 }
 
 }
@@ -61,17 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::ofstream(storeFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
     tk::ResetSettingsCache();
-    LoadSettings();
-    CheckRanges();
+    const Settings loaded = LoadSettings();
+    CheckRanges(loaded);
 
-    const int16_t sizeX = SizeX, sizeY = SizeY, kolMines = KolMines, rang = Rang;
-    const auto records = Records;
-    SaveSettings();
+    SaveSettings(loaded);
     tk::FlushSettings();
     tk::ResetSettingsCache();
-    LoadSettings();
-    Check(SizeX == sizeX && SizeY == sizeY && KolMines == kolMines && Rang == rang);
-    for (size_t i = 0; i < Records.size(); ++i)
-        Check(Records[i].Time == records[i].Time && Records[i].Name == records[i].Name);
+    Check(LoadSettings() == loaded);
     return 0;
 }

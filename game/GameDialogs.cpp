@@ -1,4 +1,5 @@
-// The modal dialogs the game window opens; each is made anew for one showing.
+// The modal dialogs the game window opens; each is made anew for one showing, is given a copy
+// of the settings and hands back the edited settings or nothing.
 #include "game/frmGame.h"
 #include "settings/dlgCongrat.h"
 #include "settings/dlgRazmer.h"
@@ -6,18 +7,15 @@
 
 void frmGame::ShowFieldSizeDialog()
 {
-    dlgRazmer dialog;
-    dialog.Show(*this);
+    if (auto edited = dlgRazmer::Edit(*this, settings_)) settings_ = std::move(*edited);
 }
 
 void frmGame::ShowWinnersDialog()
 {
-    dlgWinners dialog;
-    dialog.Show(*this);
+    if (auto edited = dlgWinners::Edit(*this, settings_)) settings_ = std::move(*edited);
 }
 
 void frmGame::ShowCongratulations()
 {
-    dlgCongrat dialog;
-    dialog.Show(*this);
+    if (auto named = dlgCongrat::Edit(*this, settings_)) settings_ = std::move(*named);
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace {
-constexpr int32_t kInset = 2 * tk::TwipsPerPixel;   // inside the cell's own edges
+constexpr int kInset = 2;   // inside the cell's own edges
 
 std::optional<CursorMove> MoveOf(tk::Key key)
 {
@@ -44,10 +44,10 @@ void frmGame::Form_KeyDown(tk::Key key, int16_t Shift, bool repeated)
     const Spot at = Spot::Cell(cursor_.Row(), cursor_.Col());
     const bool mark = key == tk::Key::M || (key == tk::Key::Space && (Shift & tk::vbShiftMask));
     if (mark) {
-        DrawChange(board_.Mark(at));
+        ApplyChange(board_.Mark(at));
     } else if (key == tk::Key::Space || key == tk::Key::Enter) {
         keyPress_ = key;
-        DrawChange(board_.LeftDown(at));
+        ApplyChange(board_.LeftDown(at));
     }
 }
 
@@ -56,7 +56,7 @@ void frmGame::Form_KeyUp(tk::Key key, int16_t Shift)
     (void)Shift;
     if (key != keyPress_) return;
     keyPress_ = tk::Key::None;
-    LeftRelease(Spot::Cell(cursor_.Row(), cursor_.Col()));
+    ApplyChange(board_.LeftUp(Spot::Cell(cursor_.Row(), cursor_.Col())));
 }
 
 // The key that held a press went up where this window cannot hear it.
@@ -68,7 +68,7 @@ void frmGame::Form_KeysLost()
 void frmGame::CancelKeyPress()
 {
     keyPress_ = tk::Key::None;
-    DrawChange(board_.CancelPress());
+    ApplyChange(board_.CancelPress());
 }
 
 void frmGame::DrawCursor()
@@ -77,6 +77,6 @@ void frmGame::DrawCursor()
         HideFocusFrame();
         return;
     }
-    const TwipsPoint at = layout_.CellAt(cursor_.Row(), cursor_.Col());
+    const PixelPoint at = layout_.CellAt(cursor_.Row(), cursor_.Col());
     ShowFocusFrame(at.Left + kInset, at.Top + kInset, BoardLayout::Cell - 2 * kInset, BoardLayout::Cell - 2 * kInset);
 }

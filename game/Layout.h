@@ -1,34 +1,33 @@
 #pragma once
-// Where everything sits in the game window for a board of a given size, in twips (15 to the
-// pixel). The one place that knows these numbers.
-#include <cmath>
+// Where everything sits in the game window for a board of a given size, in pixels of the
+// client area. The one place that knows these numbers.
 #include <cstdint>
 
-struct TwipsRect {
-    int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+struct PixelRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
 };
-struct TwipsPoint {
-    int32_t Left = 0, Top = 0;
+struct PixelPoint {
+    int Left = 0, Top = 0;
 };
 
 struct BoardLayout {
-    static constexpr int32_t Cell = 240;        // a cell is 16 x 16 pixels
-    static constexpr int32_t DigitStep = 195;   // from one counter digit to the next
-    static constexpr int32_t FaceBox = 375;     // the grey box around the face's 24 pixels
-    static constexpr int32_t FaceHit = 360;     // the face reacts up to here, both ends included
+    static constexpr int Cell = 16;
+    static constexpr int DigitStep = 13;   // from one counter digit to the next
+    static constexpr int FaceBox = 25;     // the grey box's far lines, from its near ones
+    static constexpr int FaceHit = 24;     // the face reacts up to here, both ends included
 
-    TwipsRect Frame;          // the raised frame round the whole client area
-    TwipsRect Panel;          // the sunken panel holding the counters and the face
-    TwipsRect CounterBox[2];  // the sunken boxes of the mines counter and the clock
-    TwipsPoint Counter[2];    // their first digits
-    TwipsPoint Face;
-    TwipsRect BoardFrame;     // the sunken frame round the cells
-    TwipsRect Board;          // the cells
-    int32_t OuterWidth = 0;   // the window with its frame and caption, and
-    int32_t OuterHeight = 0;  // without its menu bar, whose height the system knows
+    PixelRect Frame;          // the raised frame round the whole client area
+    PixelRect Panel;          // the sunken panel holding the counters and the face
+    PixelRect CounterBox[2];  // the sunken boxes of the mines counter and the clock
+    PixelPoint Counter[2];    // their first digits
+    PixelPoint Face;          // the top left corner of the face's grey box
+    PixelRect BoardFrame;     // the sunken frame round the cells
+    PixelRect Board;          // the cells
+    int ClientWidth = 0;      // the client area ends on the outer frame's far lines
+    int ClientHeight = 0;
 
     // The top left corner of a playing cell, rows and columns from 1.
-    constexpr TwipsPoint CellAt(int row, int col) const
+    constexpr PixelPoint CellAt(int row, int col) const
     {
         return {Board.Left + (col - 1) * Cell, Board.Top + (row - 1) * Cell};
     }
@@ -36,27 +35,29 @@ struct BoardLayout {
 
 constexpr BoardLayout LayoutFor(int16_t cols, int16_t rows)
 {
-    const int32_t w = cols * BoardLayout::Cell, h = rows * BoardLayout::Cell;
+    const int w = cols * BoardLayout::Cell, h = rows * BoardLayout::Cell;
     BoardLayout l;
-    l.Frame = {0, 0, w + 345, h + 990};
-    l.Panel = {135, 135, w + 75, 540};
-    l.CounterBox[0] = {240, 225, 600, 360};
-    l.CounterBox[1] = {w - 495, 225, 600, 360};
-    l.Counter[0] = {255, 240};
-    l.Counter[1] = {w - 480, 240};
-    l.Face = {(w + 345) / 2 - 180, 225};
-    l.BoardFrame = {135, 780, w + 75, h + 75};
-    l.Board = {180, 825, w, h};
-    l.OuterWidth = w + 450;
-    l.OuterHeight = h + 1395;
+    l.Frame = {0, 0, w + 23, h + 66};
+    l.Panel = {9, 9, w + 5, 36};
+    l.CounterBox[0] = {16, 15, 40, 24};
+    l.CounterBox[1] = {w - 33, 15, 40, 24};
+    l.Counter[0] = {17, 16};
+    l.Counter[1] = {w - 32, 16};
+    // The box's 26 pixels centred on the frame's w + 24.
+    l.Face = {(w + 24 - (BoardLayout::FaceBox + 1)) / 2, 15};
+    l.BoardFrame = {9, 52, w + 5, h + 5};
+    l.Board = {12, 55, w, h};
+    l.ClientWidth = l.Frame.Width + 1;
+    l.ClientHeight = l.Frame.Height + 1;
     return l;
 }
 
-// The two logo pictures, shown on the widest preset board.
-constexpr TwipsPoint LogoPlaces[2] = {{1560, 240}, {4680, 240}};
-
-// Whole twips to the nearest, halves to the even neighbour.
-inline int32_t RoundEven(double v)
+// Where a window starts that stands centred on a screen: each size halved on its own, its odd
+// pixel dropped, so that an odd difference leans the way it always has.
+constexpr int CentredStart(int screen, int window)
 {
-    return int32_t(std::nearbyint(v));
+    return screen / 2 - window / 2;
 }
+
+// The two logo pictures, shown on the widest preset board.
+constexpr PixelPoint LogoPlaces[2] = {{104, 16}, {312, 16}};

@@ -3,33 +3,35 @@
 #include "game/frmGame.h"
 
 namespace {
-// A point on a line between two cells belongs to the cell above or to the left of it.
-int16_t CellIndex(int32_t d)
+// The line of pixels between two cells belongs to the cell above or to the left of it.
+int16_t CellIndex(int d)
 {
     return int16_t(d / BoardLayout::Cell + (d % BoardLayout::Cell > 0 ? 1 : 0));
 }
 }
 
-bool frmGame::PointInFace(float X, float Y) const
+// Across, the face answers from the first column inside its box's left line; down, from the
+// box's top line; both to the picture's last pixel. So it has always answered.
+bool frmGame::PointInFace(int X, int Y) const
 {
-    const TwipsPoint f = layout_.Face;
-    return f.Left <= X && X <= f.Left + BoardLayout::FaceHit && f.Top <= Y && Y <= f.Top + BoardLayout::FaceHit;
+    const PixelPoint f = layout_.Face;
+    return f.Left < X && X <= f.Left + BoardLayout::FaceHit && f.Top <= Y && Y <= f.Top + BoardLayout::FaceHit;
 }
 
-bool frmGame::PointInBoard(float X, float Y) const
+// The outermost line of pixels on every side of the board is off it.
+bool frmGame::PointInBoard(int X, int Y) const
 {
-    const TwipsRect& b = layout_.Board;
-    constexpr int32_t px = tk::TwipsPerPixel;
-    return b.Left + px <= X && X <= b.Left + b.Width - px && b.Top + px <= Y && Y <= b.Top + b.Height - px;
+    const PixelRect& b = layout_.Board;
+    return b.Left + 1 <= X && X <= b.Left + b.Width - 1 && b.Top + 1 <= Y && Y <= b.Top + b.Height - 1;
 }
 
-void frmGame::PointToCell(float X, float Y, int16_t& Row, int16_t& Col) const
+void frmGame::PointToCell(int X, int Y, int16_t& Row, int16_t& Col) const
 {
-    Row = CellIndex(RoundEven(double(Y) - layout_.Board.Top));
-    Col = CellIndex(RoundEven(double(X) - layout_.Board.Left));
+    Row = CellIndex(Y - layout_.Board.Top);
+    Col = CellIndex(X - layout_.Board.Left);
 }
 
-Spot frmGame::SpotAt(float X, float Y) const
+Spot frmGame::SpotAt(int X, int Y) const
 {
     if (PointInFace(X, Y)) return Spot::Face();
     if (!PointInBoard(X, Y)) return Spot{};
@@ -38,7 +40,7 @@ Spot frmGame::SpotAt(float X, float Y) const
     return Spot::Cell(Row, Col);
 }
 
-void frmGame::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
+void frmGame::Form_MouseDown(int16_t Button, int16_t Shift, int X, int Y)
 {
     (void)Shift;
     // A mouse press ends a key's press, and one on the board puts the keyboard's cursor away.
@@ -49,33 +51,20 @@ void frmGame::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
         DrawCursor();
     }
     // The left button presses; the right and the middle mark.
-    DrawChange(Button == tk::vbLeftButton ? board_.LeftDown(SpotAt(X, Y)) : board_.Mark(SpotAt(X, Y)));
+    ApplyChange(Button == tk::vbLeftButton ? board_.LeftDown(SpotAt(X, Y)) : board_.Mark(SpotAt(X, Y)));
 }
 
-void frmGame::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
+void frmGame::Form_MouseMove(int16_t Button, int16_t Shift, int X, int Y)
 {
     (void)Shift;
     if (Button != tk::vbLeftButton) return;   // with the right button held too, no feedback at all
-    DrawChange(board_.LeftMove(SpotAt(X, Y)));
+    ApplyChange(board_.LeftMove(SpotAt(X, Y)));
 }
 
-void frmGame::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
+void frmGame::Form_MouseUp(int16_t Button, int16_t Shift, int X, int Y)
 {
     (void)Shift;
     if (Button != tk::vbLeftButton) return;
     mouseLeftHeld_ = false;
-    LeftRelease(SpotAt(X, Y));
-}
-
-// The release of the left button or of the key standing in for it.
-void frmGame::LeftRelease(Spot at)
-{
-    const BoardChange& change = board_.LeftUp(at);
-    if (change.newGame) {
-        NewGame();
-        return;
-    }
-    const Spot open = change.open;
-    DrawChange(change);
-    if (open.OnBoard()) OpenCell(open.row, open.col);
+    ApplyChange(board_.LeftUp(SpotAt(X, Y)));
 }

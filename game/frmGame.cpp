@@ -3,8 +3,6 @@
 
 #include "caption/modGradient.h"
 #include "game/TimeOfDay.h"
-#include "settings/NumberTexts.h"
-#include "settings/modRegistry.h"
 #include "settings/modSettings.h"
 
 namespace {
@@ -49,19 +47,19 @@ frmGame::~frmGame() = default;
 void frmGame::Form_Load()
 {
     LoadSprites();
-    modSettings::LoadSettings();
-    if (modSettings::Rang >= 3) {
+    settings_ = modSettings::LoadSettings();
+    if (settings_.Rang >= 3) {
         mnuGameRang[3]->SetChecked(true);
         NewGame();
     } else {
-        mnuGameRang_Click(modSettings::Rang);
+        mnuGameRang_Click(settings_.Rang);
     }
 }
 
 void frmGame::Form_Unload(int16_t& Cancel)
 {
     (void)Cancel;
-    modSettings::SaveSettings();
+    modSettings::SaveSettings(settings_);
 }
 
 void frmGame::mnuGameNew_Click()
@@ -72,13 +70,13 @@ void frmGame::mnuGameNew_Click()
 void frmGame::mnuGameRang_Click(int16_t Index)
 {
     for (tk::MenuItem* item : mnuGameRang) item->SetChecked(false);
-    modSettings::Rang = Index;
+    settings_.Rang = Index;
     mnuGameRang[size_t(Index)]->SetChecked(true);
     if (Index < 3) {
         const LevelPreset& p = kPresets[size_t(Index)];
-        modSettings::SizeX = p.SizeX;
-        modSettings::SizeY = p.SizeY;
-        modSettings::KolMines = p.KolMines;
+        settings_.SizeX = p.SizeX;
+        settings_.SizeY = p.SizeY;
+        settings_.KolMines = p.KolMines;
         Picture1.SetVisible(p.LogosShown);
         Picture2.SetVisible(p.LogosShown);
     } else {
@@ -112,28 +110,22 @@ void frmGame::NewGame(const std::vector<std::string>& laid)
 void frmGame::StartGame(const std::vector<std::string>* laid)
 {
     if (Timer1.Enabled()) Timer1.SetEnabled(false);
-    layout_ = LayoutFor(modSettings::SizeX, modSettings::SizeY);
+    layout_ = LayoutFor(settings_.SizeX, settings_.SizeY);
     PlaceWindow();
     if (laid) board_.Lay(*laid);
-    else board_.Deal(modSettings::SizeY, modSettings::SizeX, modSettings::KolMines, *Random, SecondsSinceMidnight());
+    else board_.Deal(settings_.SizeY, settings_.SizeX, settings_.KolMines, *Random, SecondsSinceMidnight());
     keyPress_ = tk::Key::None;
     cursor_.Reset(board_.Rows(), board_.Cols());
     DrawCursor();
     DrawWindow();
 }
 
-// The outer size for the layout and the menu bar the system reports, centred on the screen.
+// The client area the layout needs, and the window around it as the system made it, centred
+// on the screen.
 void frmGame::PlaceWindow()
 {
-    const auto menu = modRegistry::ReadRegistryValue(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics",
-                                                      "MenuHeight");
-    const double m = TextValue(menu.value_or(std::string()));
-    SetWidth(layout_.OuterWidth);
-    SetHeight(layout_.OuterHeight - m);
-
-    const int32_t W = RoundEven(Width()), H = RoundEven(Height());
-    const int32_t SW = RoundEven(tk::ScreenWidth()), SH = RoundEven(tk::ScreenHeight());
-    Move(SW / 2 - W / 2, SH / 2 - H / 2);
+    SetClientSize(layout_.ClientWidth, layout_.ClientHeight);
+    Move(CentredStart(tk::ScreenWidth(), Width()), CentredStart(tk::ScreenHeight(), Height()));
 }
 
 // The background, the frames, the face, both counters and every cell, as the model has them.

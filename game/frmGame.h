@@ -1,10 +1,11 @@
 #pragma once
 // The game window: start-up, levels and new game, drawing and the mouse. The rules live in
-// the model (game/Board.h); every handler asks it and draws what it reports changed.
-#include "game/Board.h"
-#include "game/KeyCursor.h"
+// the model (game/model/Board.h); every handler asks it and applies the change it returns.
 #include "game/Layout.h"
-#include "game/RandomSource.h"
+#include "game/model/Board.h"
+#include "game/model/KeyCursor.h"
+#include "game/model/RandomSource.h"
+#include "settings/modSettings.h"
 #include "toolkit/MainForm.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Timer.h"
@@ -34,19 +35,20 @@ public:
 
     // Drawing.
     void LoadSprites();
-    void DrawBevel(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int16_t Rings, int16_t Style);
-    void DrawBevel(const TwipsRect& box, int16_t Rings, int16_t Style);
+    void DrawBevel(int Left, int Top, int Width, int Height, int16_t Rings, int16_t Style);
+    void DrawBevel(const PixelRect& box, int16_t Rings, int16_t Style);
     void DrawCounter(int16_t Index, int16_t Value);
     void DrawFace(FaceFrame Frame);
     void DrawCell(int16_t Row, int16_t Col, CellFrame Frame);
 
     // Mouse input and marking.
-    bool PointInFace(float X, float Y) const;
-    bool PointInBoard(float X, float Y) const;
-    void PointToCell(float X, float Y, int16_t& Row, int16_t& Col) const;
-    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
-    void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
-    void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
+    // Pixels of the client area.
+    bool PointInFace(int X, int Y) const;
+    bool PointInBoard(int X, int Y) const;
+    void PointToCell(int X, int Y, int16_t& Row, int16_t& Col) const;
+    void Form_MouseDown(int16_t Button, int16_t Shift, int X, int Y) override;
+    void Form_MouseMove(int16_t Button, int16_t Shift, int X, int Y) override;
+    void Form_MouseUp(int16_t Button, int16_t Shift, int X, int Y) override;
 
     // Keyboard play: the cursor moves over the board, Space or Enter stand in for the left
     // button and M or Shift+Space for the right one.
@@ -55,9 +57,12 @@ public:
     void Form_KeysLost() override;
     const KeyCursor& Cursor() const { return cursor_; }
 
-    // Opening cells, win and loss, the clock.
-    void OpenCell(int16_t Row, int16_t Col);
+    // The clock.
     void Timer1_Timer();
+
+    const modSettings::Settings& CurrentSettings() const { return settings_; }
+    // Takes these settings as a dialog's would be taken; the next game plays them.
+    void UseSettings(const modSettings::Settings& settings) { settings_ = settings; }
 
     const Board& Model() const { return board_; }
     const BoardLayout& Layout() const { return layout_; }
@@ -80,19 +85,22 @@ private:
     void StartGame(const std::vector<std::string>* laid);
     void PlaceWindow();
     void DrawWindow();
-    Spot SpotAt(float X, float Y) const;
-    void LeftRelease(Spot at);
-    void DrawChange(const BoardChange& change);
+    Spot SpotAt(int X, int Y) const;
     void CancelKeyPress();
     void DrawCursor();
-    void WinGame(const BoardChange& change);
-    void LoseGame(const BoardChange& change);
+    // Everything an operation of the model changed: drawn, the clock started or stopped, the
+    // sound played and, after a win drawn, the best time with its dialogs.
+    void ApplyChange(const BoardChange& change);
+    void DrawChange(const BoardChange& change);
+    void PlaySoundOf(Sound sound);
+    void RecordBestTime();
 
-    // The modal dialogs this window opens.
+    // The modal dialogs this window opens; each edits a copy of the settings.
     void ShowFieldSizeDialog();
     void ShowWinnersDialog();
     void ShowCongratulations();
 
+    modSettings::Settings settings_;
     Board board_;
     BoardLayout layout_;
     KeyCursor cursor_;

@@ -1,8 +1,8 @@
 #include "settings/dlgCongrat.h"
 
-#include "settings/modSettings.h"
+#include <utility>
 
-using namespace modSettings;
+using modSettings::NoName;
 
 namespace {
 // Characters, not bytes, of a UTF-8 text.
@@ -15,7 +15,14 @@ int32_t CharCount(const std::string& text)
 }
 }
 
-dlgCongrat::dlgCongrat()
+std::optional<modSettings::Settings> dlgCongrat::Edit(tk::MainForm& owner, const modSettings::Settings& settings)
+{
+    dlgCongrat dialog(settings);
+    dialog.Show(owner);
+    return dialog.Result();
+}
+
+dlgCongrat::dlgCongrat(modSettings::Settings settings) : settings_(std::move(settings))
 {
     SetCaption("Примите поздравления!");
     SetClientSize(2940, 2340);
@@ -26,7 +33,7 @@ dlgCongrat::dlgCongrat()
 void dlgCongrat::Form_Load()
 {
     std::string text = "Поздравляю Вы стали чемпионом среди ";
-    switch (Rang) {
+    switch (settings_.Rang) {
     case 0: text += "новичков."; break;
     case 1: text += "любителей."; break;
     case 2: text += "профессионалов."; break;
@@ -44,7 +51,11 @@ void dlgCongrat::Form_Unload(int16_t& Cancel)
 {
     (void)Cancel;
     // Only a preset level has a record to hold the name.
-    if (Rang >= 0 && Rang < int16_t(Records.size())) Records[size_t(Rang)].Name = Text1.Text();
+    const int16_t level = settings_.Rang;
+    if (level < 0 || level >= int16_t(settings_.Records.size())) return;
+    modSettings::Settings named = settings_;
+    named.Records[size_t(level)].Name = Text1.Text();
+    result_ = std::move(named);
 }
 
 void dlgCongrat::cmdOk_Click()

@@ -1,14 +1,22 @@
 #pragma once
 // The custom board dialog: height, width and mine count, clamped to what a board allows when
-// accepted. It works on the settings directly and keeps nothing of its own.
+// accepted. It edits a copy of the settings and hands it back only when accepted.
+#include "settings/modSettings.h"
 #include "toolkit/Dialog.h"
+
+#include <optional>
 
 class dlgRazmer : public tk::DialogForm {
 public:
-    dlgRazmer();
+    // Shows the dialog over `owner`: the settings with the board entered, or nothing when the
+    // player closed it another way than by OK.
+    static std::optional<modSettings::Settings> Edit(tk::MainForm& owner, const modSettings::Settings& settings);
+
+    explicit dlgRazmer(modSettings::Settings settings);
     void Form_Load() override;
     void cmdOk_Click();
     void cmdCancel_Click();
+    const std::optional<modSettings::Settings>& Result() const { return result_; }
 
     // In tab order.
     tk::Label& Label1 = AddLabel("&Высота:", 240, 240, 735, 255);
@@ -19,4 +27,8 @@ public:
     tk::TextBox& Text3 = AddTextBox(1440, 1200, 1215, 285);
     tk::CommandButton& cmdOk = AddCommandButton("OK", 2880, 240, 1095, 375);
     tk::CommandButton& cmdCancel = AddCommandButton("Отмена", 2880, 720, 1095, 375);
+
+private:
+    modSettings::Settings settings_;
+    std::optional<modSettings::Settings> result_;
 };

@@ -1,11 +1,17 @@
 #include "settings/dlgWinners.h"
 
 #include "settings/NumberTexts.h"
-#include "settings/modSettings.h"
 
-using namespace modSettings;
+#include <utility>
 
-dlgWinners::dlgWinners()
+std::optional<modSettings::Settings> dlgWinners::Edit(tk::MainForm& owner, const modSettings::Settings& settings)
+{
+    dlgWinners dialog(settings);
+    dialog.Show(owner);
+    return dialog.Result();
+}
+
+dlgWinners::dlgWinners(modSettings::Settings settings) : settings_(std::move(settings))
 {
     SetCaption("Лучшее время");
     SetClientSize(4680, 2130);
@@ -25,8 +31,8 @@ dlgWinners::dlgWinners()
 void dlgWinners::Form_Load()
 {
     for (size_t i = 0; i < 3; ++i) {
-        Label2[i]->SetCaption(NumberDigits(Records[i].Time) + " сек.");
-        Label3[i]->SetCaption(Records[i].Name);
+        Label2[i]->SetCaption(NumberDigits(settings_.Records[i].Time) + " сек.");
+        Label3[i]->SetCaption(settings_.Records[i].Name);
     }
 }
 
@@ -35,11 +41,10 @@ void dlgWinners::cmdOk_Click()
     Unload();
 }
 
+// No question asked, and nothing undoes it: the dialog stays open showing the reset records.
 void dlgWinners::cmdReset_Click()
 {
-    for (auto& record : Records) {
-        record.Name = NoName;
-        record.Time = 999;
-    }
+    for (auto& record : settings_.Records) record = {modSettings::NoTime, modSettings::NoName};
+    result_ = settings_;
     Form_Load();
 }

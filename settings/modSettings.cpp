@@ -6,9 +6,6 @@
 
 namespace modSettings {
 
-int16_t SizeX = 0, SizeY = 0, KolMines = 0, Rang = 0;
-std::array<RecordEntry, 3> Records{};
-
 namespace {
 const char* const kSettings = "Settings";
 const char* const kRecords = "Records";
@@ -27,40 +24,52 @@ std::string RecordKey(const char* word, int16_t index)
 bool Outside(int16_t value, int low, int high) { return value < low || value > high; }
 }
 
-void LoadSettings()
+Settings LoadSettings()
 {
     const std::string app = tk::AppExeName();
-    SizeX = ReadNumber(app, kSettings, "SizeX", "8");
-    SizeY = ReadNumber(app, kSettings, "SizeY", "8");
-    KolMines = ReadNumber(app, kSettings, "KolMines", "10");
-    Rang = ReadNumber(app, kSettings, "Rang", "0");
+    Settings s;
+    s.SizeX = ReadNumber(app, kSettings, "SizeX", "8");
+    s.SizeY = ReadNumber(app, kSettings, "SizeY", "8");
+    s.KolMines = ReadNumber(app, kSettings, "KolMines", "10");
+    s.Rang = ReadNumber(app, kSettings, "Rang", "0");
 
     // Out-of-range values go back to the default rather than to the nearest bound.
-    if (Outside(SizeX, 8, 30)) SizeX = 8;
-    if (Outside(SizeY, 8, 20)) SizeY = 8;
-    if (Outside(KolMines, 10, (SizeY - 1) * (SizeX - 1))) KolMines = 10;
-    if (Outside(Rang, 0, 3)) Rang = 0;
+    if (Outside(s.SizeX, 8, 30)) s.SizeX = 8;
+    if (Outside(s.SizeY, 8, 20)) s.SizeY = 8;
+    if (Outside(s.KolMines, 10, (s.SizeY - 1) * (s.SizeX - 1))) s.KolMines = 10;
+    if (Outside(s.Rang, 0, 3)) s.Rang = 0;
 
-    for (int16_t i = 0; i < int16_t(Records.size()); ++i) {
-        RecordEntry& entry = Records[size_t(i)];
+    for (int16_t i = 0; i < int16_t(s.Records.size()); ++i) {
+        RecordEntry& entry = s.Records[size_t(i)];
         entry.Name = GetSetting(app, kRecords, RecordKey("Name", i), NoName);
-        entry.Time = ReadNumber(app, kRecords, RecordKey("Time", i), NumberText(999));
-        if (Outside(entry.Time, 0, 999)) entry.Time = 999;
+        entry.Time = ReadNumber(app, kRecords, RecordKey("Time", i), NumberText(NoTime));
+        if (Outside(entry.Time, 0, 999)) entry.Time = NoTime;
     }
+    return s;
 }
 
-void SaveSettings()
+void SaveSettings(const Settings& s)
 {
     const std::string app = tk::AppExeName();
-    SaveSetting(app, kSettings, "SizeX", NumberText(SizeX));
-    SaveSetting(app, kSettings, "SizeY", NumberText(SizeY));
-    SaveSetting(app, kSettings, "KolMines", NumberText(KolMines));
-    SaveSetting(app, kSettings, "Rang", NumberText(Rang));
-    for (int16_t i = 0; i < int16_t(Records.size()); ++i) {
-        const RecordEntry& entry = Records[size_t(i)];
+    SaveSetting(app, kSettings, "SizeX", NumberText(s.SizeX));
+    SaveSetting(app, kSettings, "SizeY", NumberText(s.SizeY));
+    SaveSetting(app, kSettings, "KolMines", NumberText(s.KolMines));
+    SaveSetting(app, kSettings, "Rang", NumberText(s.Rang));
+    for (int16_t i = 0; i < int16_t(s.Records.size()); ++i) {
+        const RecordEntry& entry = s.Records[size_t(i)];
         SaveSetting(app, kRecords, RecordKey("Name", i), entry.Name);
         SaveSetting(app, kRecords, RecordKey("Time", i), NumberText(entry.Time));
     }
+}
+
+std::optional<Settings> WithBestTime(const Settings& settings, int16_t seconds)
+{
+    if (settings.Rang < 0 || settings.Rang >= int16_t(settings.Records.size())) return std::nullopt;
+    const size_t level = size_t(settings.Rang);
+    if (seconds >= settings.Records[level].Time) return std::nullopt;
+    Settings recorded = settings;
+    recorded.Records[level].Time = seconds;
+    return recorded;
 }
 
 }

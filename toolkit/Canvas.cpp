@@ -12,16 +12,14 @@ void Canvas::FillRect(const Rect& r, Colour colour)
     for (int y = y0; y < y1; ++y) std::fill(pixels_.Row(y) + x0, pixels_.Row(y) + std::max(x0, x1), pixel);
 }
 
-// The surface's rules are written in twips; whole pixels go through them unchanged.
 void Canvas::Line(int x1, int y1, int x2, int y2, Colour colour)
 {
-    SurfaceLine(pixels_, x1 * TwipsPerPixel, y1 * TwipsPerPixel, x2 * TwipsPerPixel, y2 * TwipsPerPixel, colour);
+    SurfaceLine(pixels_, x1, y1, x2, y2, colour);
 }
 
 void Canvas::PictureRows(ConstPixelView picture, int x, int y, int sourceY, int rows)
 {
-    SurfacePicture(pixels_, picture, x * TwipsPerPixel, y * TwipsPerPixel, sourceY * TwipsPerPixel,
-                   rows * TwipsPerPixel);
+    SurfacePicture(pixels_, picture, x, y, sourceY, rows);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// The main window: a fixed frame and caption bar of our own drawing, a menu bar, and a client
-// area holding a retained drawing surface over a background picture. Sizes and positions are
-// in twips.
+// The main window: a fixed frame and caption bar, a menu bar, and a client area holding a
+// retained drawing surface over a background picture. Everything is in whole pixels: the game
+// sets the client size it needs and each backend adds its own frame and menu bar around it.
 #include "toolkit/CaptionPainter.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Menu.h"
@@ -21,12 +21,13 @@ public:
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // Events.
+    // Events; pointer positions are the pixel under the pointer, client origin (beyond the
+    // client area while a button holds the pointer).
     virtual void Form_Load() {}
     virtual void Form_Unload(int16_t& Cancel) { (void)Cancel; }
-    virtual void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
-    virtual void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
-    virtual void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
+    virtual void Form_MouseDown(int16_t Button, int16_t Shift, int X, int Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
+    virtual void Form_MouseMove(int16_t Button, int16_t Shift, int X, int Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
+    virtual void Form_MouseUp(int16_t Button, int16_t Shift, int X, int Y) { (void)Button, (void)Shift, (void)X, (void)Y; }
     // A board key went down (again, when held: `repeated`) or up; keys with Ctrl or Alt, and
     // keys while the menu has the keyboard, never come here.
     virtual void Form_KeyDown(Key key, int16_t Shift, bool repeated) { (void)key, (void)Shift, (void)repeated; }
@@ -51,26 +52,27 @@ public:
     // Paints the caption bar over the platform's own wherever the platform paints it.
     void SetCaptionPainter(CaptionPainter painter);
 
-    // Outer size and place, in twips; what the window reports may differ from what was asked.
-    void SetWidth(double twips);
-    void SetHeight(double twips);
-    int32_t Width() const;
-    int32_t Height() const;
-    void Move(double left, double top);
-    int32_t Left() const;
-    int32_t Top() const;
-    int32_t ScaleWidth() const;    // client area, twips
-    int32_t ScaleHeight() const;
+    // The client area, exactly this size whatever the height of the menu bar.
+    void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // The outer size, frame and menu bar included, and the place of its top left corner.
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top);
+    int Left() const;
+    int Top() const;
 
-    // The retained surface: coordinates in twips, client origin.
-    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour);      // end point left out
-    void LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour);   // outline, both corners in
-    void PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight);
+    // The retained surface, client origin.
+    void Line(int x1, int y1, int x2, int y2, Colour colour);      // end point left out
+    void LineBox(int x1, int y1, int x2, int y2, Colour colour);   // outline, both corners in
+    // The picture's rows sourceY to sourceY + rows - 1, unscaled, at (x, y).
+    void PaintPicture(const Picture& picture, int x, int y, int sourceY, int rows);
     void Cls();
-    Colour Point(int32_t x, int32_t y) const;   // colour of the surface at a point
+    Colour Point(int x, int y) const;   // colour of the surface at a pixel
     // A dotted frame shown over the surface, not drawn into it: when it moves or hides, what
-    // lies beneath shows as it was drawn. One at a time; twips, client origin.
-    void ShowFocusFrame(int32_t left, int32_t top, int32_t width, int32_t height);
+    // lies beneath shows as it was drawn. One at a time.
+    void ShowFocusFrame(int left, int top, int width, int height);
     void HideFocusFrame();
 
     struct Impl;
@@ -80,11 +82,23 @@ private:
     friend class PictureBox;
     friend struct TestAccess;
     Impl* impl() const { return impl_.get(); }
+    // What each backend does for Show and for a finished Unload.
+    void PutOnScreen();
+    void CloseAndQuit();
+    // Keeps the form on the list of those the program's end unloads, while it lives.
+    struct Listing {
+        explicit Listing(MainForm* form);
+        ~Listing();
+        MainForm* form;
+    };
     std::unique_ptr<Impl> impl_;
+    bool loaded_ = false;
+    bool unloading_ = false;
+    Listing listing_{this};
 };
 
-// The screen the main window lives on, in twips.
-int32_t ScreenWidth();
-int32_t ScreenHeight();
+// The screen the main window lives on.
+int ScreenWidth();
+int ScreenHeight();
 
 }

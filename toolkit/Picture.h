@@ -21,8 +21,8 @@ public:
     Picture(const Picture&);
     Picture& operator=(const Picture&);
     bool IsNull() const;
-    int32_t Width() const;    // twips
-    int32_t Height() const;   // twips
+    int Width() const;    // pixels
+    int Height() const;
     struct Impl;
     const Impl* impl() const { return impl_.get(); }
     explicit Picture(std::shared_ptr<const Impl> impl);

@@ -15,13 +15,13 @@ public:
     explicit PictureBox(MainForm& owner);
     ~PictureBox();
     void SetPicture(const Picture& picture);   // the box takes the picture's size
-    void Move(int32_t left, int32_t top);      // twips, client coordinates
+    void Move(int left, int top);   // pixels, client coordinates
     void SetVisible(bool visible);
     bool Visible() const;
-    int32_t Left() const;
-    int32_t Top() const;
-    int32_t Width() const;
-    int32_t Height() const;
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

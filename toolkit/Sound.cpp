@@ -1,6 +1,7 @@
 // The multimedia call of the game, the same on every platform up to the audio output itself.
 #include "toolkit/Sound.h"
 
+#include "toolkit/App.h"
 #include "toolkit/SoundOutput.h"
 #include "toolkit/TestingHooks.h"
 #include "toolkit/WaveCheck.h"
@@ -24,4 +25,9 @@ int32_t sndPlaySoundA(const char* path, uint32_t flags)
     const std::string text(path);
     if (!tk::IsWholePcmWave(std::filesystem::path(std::u8string(text.begin(), text.end())))) return 0;
     return tk::sound_output::Play(text);
+}
+
+void tk::PlayWave(const std::string& name)
+{
+    sndPlaySoundA((AppPath() + "/" + name).c_str(), SND_ASYNC);
 }

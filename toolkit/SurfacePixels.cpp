@@ -32,10 +32,10 @@ void FillBlock(PixelView to, int left, int top, int w, int h, uint32_t pixel)
 }
 }
 
-DirtyPixels SurfaceLine(PixelView to, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+DirtyPixels SurfaceLine(PixelView to, int x1, int y1, int x2, int y2, Colour colour)
 {
-    int x = x1 / TwipsPerPixel, y = y1 / TwipsPerPixel;
-    const int ex = x2 / TwipsPerPixel, ey = y2 / TwipsPerPixel;
+    int x = x1, y = y1;
+    const int ex = x2, ey = y2;
     const int dx = std::abs(ex - x), dy = -std::abs(ey - y);
     const int sx = x < ex ? 1 : -1, sy = y < ey ? 1 : -1;
     const uint32_t pixel = PixelOfColour(colour);
@@ -50,10 +50,9 @@ DirtyPixels SurfaceLine(PixelView to, int32_t x1, int32_t y1, int32_t x2, int32_
     return dirty;
 }
 
-DirtyPixels SurfaceBox(PixelView to, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+DirtyPixels SurfaceBox(PixelView to, int x1, int y1, int x2, int y2, Colour colour)
 {
-    const int ax = x1 / TwipsPerPixel, ay = y1 / TwipsPerPixel, bx = x2 / TwipsPerPixel, by = y2 / TwipsPerPixel;
-    const DirtyPixels r{std::min(ax, bx), std::min(ay, by), std::abs(bx - ax) + 1, std::abs(by - ay) + 1};
+    const DirtyPixels r{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
     const uint32_t pixel = PixelOfColour(colour);
     const int right = r.left + r.width - 1, bottom = r.top + r.height - 1;
     FillBlock(to, r.left, r.top, r.width, 1, pixel);
@@ -63,10 +62,10 @@ DirtyPixels SurfaceBox(PixelView to, int32_t x1, int32_t y1, int32_t x2, int32_t
     return r;
 }
 
-DirtyPixels SurfacePicture(PixelView to, ConstPixelView from, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
+DirtyPixels SurfacePicture(PixelView to, ConstPixelView from, int x, int y, int sourceY, int rows)
 {
-    const DirtyPixels target{x / TwipsPerPixel, y / TwipsPerPixel, from.width, sourceHeight / TwipsPerPixel};
-    CopyBlock(to, target.left, target.top, from, 0, sourceY / TwipsPerPixel, target.width, target.height);
+    const DirtyPixels target{x, y, from.width, rows};
+    CopyBlock(to, target.left, target.top, from, 0, sourceY, target.width, target.height);
     return target;
 }
 
@@ -81,11 +80,10 @@ void SurfaceCopy(PixelView to, ConstPixelView from)
     CopyBlock(to, 0, 0, from, 0, 0, from.width, from.height);
 }
 
-Colour SurfacePoint(ConstPixelView from, int32_t x, int32_t y)
+Colour SurfacePoint(ConstPixelView from, int x, int y)
 {
-    const int px = x / TwipsPerPixel, py = y / TwipsPerPixel;
-    if (px < 0 || py < 0 || px >= from.width || py >= from.height) return 0xFFFFFFFFu;
-    return ColourOfPixel(from.Row(py)[px]);
+    if (x < 0 || y < 0 || x >= from.width || y >= from.height) return 0xFFFFFFFFu;
+    return ColourOfPixel(from.Row(y)[x]);
 }
 
 }

@@ -41,15 +41,14 @@ constexpr Colour ColourOfPixel(uint32_t p)
     return RGB(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
 }
 
-// Coordinates in twips, as the form's surface calls take them.
-DirtyPixels SurfaceLine(PixelView to, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour);
-DirtyPixels SurfaceBox(PixelView to, int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour);
-DirtyPixels SurfacePicture(PixelView to, ConstPixelView from, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight);
+DirtyPixels SurfaceLine(PixelView to, int x1, int y1, int x2, int y2, Colour colour);
+DirtyPixels SurfaceBox(PixelView to, int x1, int y1, int x2, int y2, Colour colour);
+DirtyPixels SurfacePicture(PixelView to, ConstPixelView from, int x, int y, int sourceY, int rows);
 // The classic grey where a board larger than the picture would show, the picture over it.
 void SurfaceBackground(PixelView to, ConstPixelView background);
 // Copies what overlaps, at the top-left corners (a surface that changes size keeps its drawing).
 void SurfaceCopy(PixelView to, ConstPixelView from);
 // 0xFFFFFFFF outside the surface.
-Colour SurfacePoint(ConstPixelView from, int32_t x, int32_t y);
+Colour SurfacePoint(ConstPixelView from, int x, int y);
 
 }

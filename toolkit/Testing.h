@@ -2,7 +2,6 @@
 // Controls for tests and benchmarks, built into them alone (library zoldan_toolkit_testing):
 // the game never includes this header, and no header outside toolkit/ does.
 #include "toolkit/Picture.h"
-#include "toolkit/Registry.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,11 +18,6 @@ void RecordSounds(std::vector<std::string>* requests);
 
 // Called with every dialog once it is on the screen and its own events run.
 void SetDialogShownHook(std::function<void(DialogForm&)> hook);
-
-// The registry stand-in: put a value (raw bytes, as stored) or forget every value put.
-void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
-                      const std::vector<uint8_t>& data);
-void RegistryClear();
 
 // Forgets every cached store, so the next GetSetting reads the file again.
 void ResetSettingsCache();

@@ -1,7 +1,6 @@
 #pragma once
 // The points inside the toolkit that the testing library (toolkit/Testing.h) steers; nothing
 // else touches them. Code both backends share defines the first two; each backend the rest.
-#include "toolkit/Registry.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +15,4 @@ extern std::vector<std::string>* SoundRequests;   // Sound.cpp: recorded, not pl
 void ResetSettingsCache();                        // SettingsStore.cpp
 
 std::function<void(DialogForm&)>& DialogShown();                 // the backend's Dialog.cpp
-void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
-                      const std::vector<uint8_t>& data);         // the backend's Registry.cpp
-void RegistryClear();
 }

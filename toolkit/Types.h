@@ -1,5 +1,6 @@
 #pragma once
-// Units and colours the game draws with: twips (15 to the pixel) and 0x00BBGGRR colours.
+// The colours the game draws with (0x00BBGGRR), the mouse buttons, and the twip (15 to the
+// pixel) that the dialogs' measures are given in.
 #include <cmath>
 #include <cstdint>
 

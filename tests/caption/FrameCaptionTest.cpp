@@ -23,14 +23,20 @@ QRgb Band(int width, bool active, int k)
     return Rgb(table[size_t(k)]);
 }
 
+// A client size that makes the window width x height with the frame and menu bar it has.
+void SetOuterSize(tk::MainForm& form, int width, int height)
+{
+    const tk::FrameLayout l = tk::ImplOf(form)->frame->Layout();
+    form.SetClientSize(width - 2 * l.frame, height - l.clientTop - l.frame);
+}
+
 struct Window {
     explicit Window(int w, const std::string& caption = "Зольдан") : width(w)
     {
         form.SetCaption(caption);
         form.SetIcon(tk::LoadResPicture(tk::ResIcon));
         form.SetCaptionPainter(&modGradient::PaintCaption);
-        form.SetWidth(width * 15.0);
-        form.SetHeight(120 * 15.0);
+        SetOuterSize(form, width, 120);
     }
     tk::FrameWidget& Frame() const { return *tk::ImplOf(form)->frame; }
     QRgb At(int x, int y) const { return Frame().nonClient.pixel(x, y) | 0xFF000000u; }
@@ -49,7 +55,7 @@ struct Window {
     void Resize(int w)
     {
         width = w;
-        form.SetWidth(width * 15.0);
+        SetOuterSize(form, width, 120);
     }
     int width;
     tk::MainForm form;
@@ -117,8 +123,7 @@ TEST(FrameCaption, WithoutAPainterTheFrameDrawsItsOwnBar)
 {
     tk::MainForm form;
     form.SetCaption("Зольдан");
-    form.SetWidth(300 * 15.0);
-    form.SetHeight(120 * 15.0);
+    SetOuterSize(form, 300, 120);
     form.Show();
     tk::FrameWidget& frame = *tk::ImplOf(form)->frame;
     frame.activateWindow();

@@ -17,8 +17,6 @@
 
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr int P = tk::TwipsPerPixel;
-
     void SetUp() override
     {
         // A store with nothing of ours in it: the smallest preset, no best times.
@@ -32,31 +30,35 @@ protected:
 
     // Starts a custom game on a board given row by row, '*' for a mine and anything else for a
     // safe cell, e.g. {"*..", "..."}; the mine count and the neighbour counts follow from it.
-    // The level is custom, so a win opens no record dialog unless the test sets Rang itself.
+    // The level is custom, so a win opens no record dialog unless the test sets Rang itself
+    // (f.UseSettings).
     void Deal(const std::vector<std::string>& rows)
     {
-        modSettings::Rang = 3;
-        modSettings::SizeY = int16_t(rows.size());
-        modSettings::SizeX = int16_t(rows.at(0).size());
+        modSettings::Settings s = f.CurrentSettings();
+        s.Rang = 3;
+        s.SizeY = int16_t(rows.size());
+        s.SizeX = int16_t(rows.at(0).size());
         int16_t mines = 0;
         for (const std::string& row : rows) {
             EXPECT_EQ(row.size(), rows[0].size()) << "every row of a board is as wide as the first";
             for (char c : row) mines += c == '*' ? 1 : 0;
         }
-        modSettings::KolMines = mines;
+        s.KolMines = mines;
+        f.UseSettings(s);
         f.NewGame(rows);
         sounds.clear();
     }
+    const modSettings::Settings& Settings() const { return f.CurrentSettings(); }
 
-    // The middle of a cell, in twips of the client area.
-    float CellX(int col) const { return float(f.Layout().CellAt(1, col).Left + 120); }
-    float CellY(int row) const { return float(f.Layout().CellAt(row, 1).Top + 120); }
-    float FaceX() const { return float(f.Layout().Face.Left + 180); }
-    float FaceY() const { return float(f.Layout().Face.Top + 180); }
+    // The middle of a cell, in pixels of the client area.
+    int CellX(int col) const { return f.Layout().CellAt(1, col).Left + 8; }
+    int CellY(int row) const { return f.Layout().CellAt(row, 1).Top + 8; }
+    int FaceX() const { return f.Layout().Face.Left + 12; }
+    int FaceY() const { return f.Layout().Face.Top + 12; }
 
-    void Press(int16_t button, float x, float y) { f.Form_MouseDown(button, 0, x, y); }
-    void Move(int16_t buttons, float x, float y) { f.Form_MouseMove(buttons, 0, x, y); }
-    void Release(int16_t button, float x, float y) { f.Form_MouseUp(button, 0, x, y); }
+    void Press(int16_t button, int x, int y) { f.Form_MouseDown(button, 0, x, y); }
+    void Move(int16_t buttons, int x, int y) { f.Form_MouseMove(buttons, 0, x, y); }
+    void Release(int16_t button, int x, int y) { f.Form_MouseUp(button, 0, x, y); }
     void LeftClick(int row, int col)
     {
         Press(tk::vbLeftButton, CellX(col), CellY(row));
@@ -73,13 +75,13 @@ protected:
         Release(tk::vbLeftButton, FaceX(), FaceY());
     }
 
-    // Whether the surface at (x, y) twips shows frame `frame` of a strip whose frames are
-    // `size` pixels square.
-    ::testing::AssertionResult ShowsFrame(const tk::Picture& strip, int size, int frame, int32_t x, int32_t y) const
+    // Whether the surface at (x, y) shows frame `frame` of a strip whose frames are `size`
+    // pixels square.
+    ::testing::AssertionResult ShowsFrame(const tk::Picture& strip, int size, int frame, int x, int y) const
     {
         for (int py = 0; py < size; ++py)
             for (int px = 0; px < size; ++px)
-                if (f.Point(x + px * P, y + py * P) != tk::PixelOf(strip, px, frame * size + py))
+                if (f.Point(x + px, y + py) != tk::PixelOf(strip, px, frame * size + py))
                     return ::testing::AssertionFailure() << "frame " << frame << " differs at pixel " << px << "," << py;
         return ::testing::AssertionSuccess();
     }
@@ -90,7 +92,7 @@ protected:
     }
     ::testing::AssertionResult ShowsFace(int frame) const
     {
-        return ShowsFrame(f.FaceSprites(), 24, frame, f.Layout().Face.Left + P, f.Layout().Face.Top + P) << " on the face";
+        return ShowsFrame(f.FaceSprites(), 24, frame, f.Layout().Face.Left + 1, f.Layout().Face.Top + 1) << " on the face";
     }
 
     std::vector<std::string> sounds;   // every sound asked for since Deal

@@ -1,9 +1,10 @@
 // Hit tests, press feedback, the face button and marking, driven through the mouse handlers.
 #include "GameFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
-using modSettings::SizeX;
-using modSettings::SizeY;
 constexpr int16_t L = tk::vbLeftButton, R = tk::vbRightButton, M = tk::vbMiddleButton;
 
 // Two mines in the top corners: a 1 beside each, and every empty cell opens the whole rest.
@@ -29,39 +30,89 @@ protected:
 
 TEST_F(MouseInputTest, BoardBoundsAndCellsAlongEachAxis)
 {
-    ASSERT_EQ(f.Layout().Board.Left, 180);
-    ASSERT_EQ(f.Layout().Board.Top, 825);
+    ASSERT_EQ(f.Layout().Board.Left, 12);
+    ASSERT_EQ(f.Layout().Board.Top, 55);
     ASSERT_EQ(f.Layout().Board.Width, f.Layout().Board.Height) << "the board is square, so one table serves both axes";
-    const float W = float(f.Layout().Board.Width);
+    const int W = f.Layout().Board.Width;
     // offset from the board's left or top edge -> column or row, 0 = off the board
-    struct Case { float d; int16_t cell; };
+    struct Case { int d; int16_t cell; };
     const Case cases[] = {
-        {0, 0}, {14.5f, 0}, {15, 1}, {240, 1}, {240.4f, 1}, {240.5f, 1}, {240.6f, 2}, {241.5f, 2},
-        {255, 2}, {480, 2}, {480.5f, 2}, {495, 3}, {W - 15, 8}, {W - 14.5f, 0}, {W, 0},
+        {0, 0}, {1, 1}, {16, 1}, {17, 2}, {32, 2}, {33, 3}, {W - 1, 8}, {W, 0},
     };
-    const float midX = CellX(4), midY = CellY(4);
+    const int midX = CellX(4), midY = CellY(4);
     for (const Case& c : cases) {
         int16_t row = -1, col = -1;
-        EXPECT_EQ(f.PointInBoard(180 + c.d, midY), c.cell != 0) << "x offset " << c.d;
-        EXPECT_EQ(f.PointInBoard(midX, 825 + c.d), c.cell != 0) << "y offset " << c.d;
+        EXPECT_EQ(f.PointInBoard(12 + c.d, midY), c.cell != 0) << "x offset " << c.d;
+        EXPECT_EQ(f.PointInBoard(midX, 55 + c.d), c.cell != 0) << "y offset " << c.d;
         if (!c.cell) continue;
-        f.PointToCell(180 + c.d, midY, row, col);
+        f.PointToCell(12 + c.d, midY, row, col);
         EXPECT_EQ(std::pair(row, col), std::pair(int16_t(4), c.cell)) << "x offset " << c.d;
-        f.PointToCell(midX, 825 + c.d, row, col);
+        f.PointToCell(midX, 55 + c.d, row, col);
         EXPECT_EQ(std::pair(row, col), std::pair(c.cell, int16_t(4))) << "y offset " << c.d;
     }
 }
 
 TEST_F(MouseInputTest, FaceHitAreaIsInclusiveAndStopsShortOfTheBoxEdge)
 {
-    const float l = float(f.Layout().Face.Left), t = float(f.Layout().Face.Top);
-    struct Case { float x, y; bool in; };
+    // On the 8-column board the box spans 63..88 across and 15..40 down.
+    const int l = f.Layout().Face.Left, t = f.Layout().Face.Top;
+    ASSERT_EQ(std::pair(l, t), std::pair(63, 15));
+    struct Case { int x, y; bool in; };
     const Case cases[] = {
-        {l, t, true}, {l + 360, t + 360, true}, {l + 360, t, true}, {l, t + 360, true},
-        {l - 0.5f, t, false}, {l, t - 0.5f, false}, {l + 360.5f, t, false}, {l, t + 360.5f, false},
-        {l + 375, t + 180, false}, {l + 180, t + 375, false},
+        {l + 1, t, true}, {l + 24, t + 24, true}, {l + 24, t, true}, {l + 1, t + 24, true},
+        {l, t + 12, false}, {l + 12, t - 1, false}, {l + 25, t + 12, false}, {l + 12, t + 25, false},
     };
     for (const Case& c : cases) EXPECT_EQ(f.PointInFace(c.x, c.y), c.in) << c.x - l << "," << c.y - t;
+}
+
+// The hit tests as they were reckoned in twips, 15 to the pixel, with a pointer at the
+// pixel's corner; the pixel tests must agree with them at every pixel of every board.
+struct TwipsHits {
+    int cols;
+    double faceLeft() const { return (cols * 240 + 345) / 2 - 180; }
+    bool FaceX(double X) const { return faceLeft() <= X && X <= faceLeft() + 360; }
+    static bool FaceY(double Y) { return 225 <= Y && Y <= 225 + 360; }
+    static bool BoardAxis(double v, int start, int cells) { return start + 15 <= v && v <= start + cells * 240 - 15; }
+    static int16_t Index(double v, int start)
+    {
+        const auto d = int32_t(std::nearbyint(v - start));
+        return int16_t(d / 240 + (d % 240 > 0 ? 1 : 0));
+    }
+};
+
+TEST_F(MouseInputTest, HitTestsAgreeWithTheTwipsReckoningAtEveryPixel)
+{
+    for (int16_t size = 8; size <= 30; ++size) {
+        modSettings::Settings settings = f.CurrentSettings();
+        settings.Rang = 3;
+        settings.SizeX = size;
+        settings.SizeY = int16_t(std::min<int>(size, 20));
+        settings.KolMines = 10;
+        f.UseSettings(settings);
+        f.NewGame();
+        const int16_t SizeX = settings.SizeX, SizeY = settings.SizeY;
+        const TwipsHits old{SizeX};
+        for (int x = -20; x < f.Layout().ClientWidth + 20; ++x) {
+            const double X = 15.0 * x;
+            ASSERT_EQ(f.PointInFace(x, FaceY()), old.FaceX(X)) << "x " << x << " on " << size << " columns";
+            const bool in = TwipsHits::BoardAxis(X, 180, SizeX);
+            ASSERT_EQ(f.PointInBoard(x, CellY(1)), in) << "x " << x << " on " << size << " columns";
+            if (!in) continue;
+            int16_t row = 0, col = 0;
+            f.PointToCell(x, CellY(1), row, col);
+            ASSERT_EQ(col, TwipsHits::Index(X, 180)) << "x " << x << " on " << size << " columns";
+        }
+        for (int y = -20; y < f.Layout().ClientHeight + 20; ++y) {
+            const double Y = 15.0 * y;
+            ASSERT_EQ(f.PointInFace(FaceX(), y), TwipsHits::FaceY(Y)) << "y " << y;
+            const bool in = TwipsHits::BoardAxis(Y, 825, SizeY);
+            ASSERT_EQ(f.PointInBoard(CellX(1), y), in) << "y " << y << " on " << SizeY << " rows";
+            if (!in) continue;
+            int16_t row = 0, col = 0;
+            f.PointToCell(CellX(1), y, row, col);
+            ASSERT_EQ(row, TwipsHits::Index(Y, 825)) << "y " << y << " on " << SizeY << " rows";
+        }
+    }
 }
 
 TEST_F(MouseInputTest, RightOrMiddleCyclesFlagQuestionCovered)

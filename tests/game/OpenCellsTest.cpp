@@ -1,5 +1,7 @@
 // Opening cells, the flood over empty areas, the win with its best time, the loss, the clock.
 #include "GameFixture.h"
+#include "settings/dlgCongrat.h"
+#include "settings/dlgWinners.h"
 
 #include <QApplication>
 #include <QTest>
@@ -7,7 +9,6 @@
 #include <QWidget>
 
 namespace {
-using modSettings::Records;
 constexpr int16_t R = tk::vbRightButton;
 
 std::string Ding() { return tk::AppPath() + "/ding.wav"; }
@@ -63,8 +64,8 @@ protected:
     // mark; opened cells must show their numbers.
     void ExpectBoard(const std::vector<std::string>& picture)
     {
-        for (int r = 1; r <= modSettings::SizeY; ++r)
-            for (int c = 1; c <= modSettings::SizeX; ++c) {
+        for (int r = 1; r <= Settings().SizeY; ++r)
+            for (int c = 1; c <= Settings().SizeX; ++c) {
                 const char want = picture[size_t(r - 1)][size_t(c - 1)];
                 const int16_t state = want == 'o' ? 3 : want == 'F' ? 1 : want == '?' ? 2 : 0;
                 EXPECT_EQ(int16_t(f.Model().State(r, c)), state) << "cell (" << r << ", " << c << ")";
@@ -75,12 +76,12 @@ protected:
     void ExpectWon()
     {
         EXPECT_TRUE(f.Model().GameOver());
-        EXPECT_EQ(f.Model().CellsLeft(), modSettings::KolMines);
+        EXPECT_EQ(f.Model().CellsLeft(), Settings().KolMines);
         EXPECT_EQ(f.Model().MinesLeft(), 0);
         EXPECT_TRUE(ShowsFace(1));
         EXPECT_FALSE(f.Timer1.Enabled());
-        for (int r = 1; r <= modSettings::SizeY; ++r)
-            for (int c = 1; c <= modSettings::SizeX; ++c)
+        for (int r = 1; r <= Settings().SizeY; ++r)
+            for (int c = 1; c <= Settings().SizeX; ++c)
                 if (f.Model().Value(r, c) == -1) {
                     EXPECT_EQ(int16_t(f.Model().State(r, c)), 1) << "mine (" << r << ", " << c << ")";
                     EXPECT_TRUE(ShowsCell(r, c, 1));
@@ -252,8 +253,10 @@ TEST_F(OpenCellsTest, OnlyAStrictlyBetterPresetTimeIsRecorded)
     };
     for (const Case& c : cases) {
         Deal(kOneMine);
-        modSettings::Rang = c.rang;
-        for (auto& record : Records) record.Time = c.stored;
+        modSettings::Settings level = Settings();
+        level.Rang = c.rang;
+        for (auto& record : level.Records) record.Time = c.stored;
+        f.UseSettings(level);
         // The clock started by a release over the flagged mine, then run up to the time wanted.
         RightClick(1, 1);
         LeftClick(1, 1);
@@ -264,10 +267,49 @@ TEST_F(OpenCellsTest, OnlyAStrictlyBetterPresetTimeIsRecorded)
         ASSERT_TRUE(f.Model().GameOver());
         EXPECT_EQ(f.Model().Seconds(), c.clock);
         for (int16_t i = 0; i < 3; ++i)
-            EXPECT_EQ(Records[size_t(i)].Time, i == c.rang ? c.recorded : c.stored) << "level " << c.rang;
+            EXPECT_EQ(Settings().Records[size_t(i)].Time, i == c.rang ? c.recorded : c.stored) << "level " << c.rang;
         const std::vector<std::string> shown = c.dialogs ? std::vector<std::string>{"Примите поздравления!", "Лучшее время"}
                                                          : std::vector<std::string>{};
         EXPECT_EQ(watch.titles, shown) << "level " << c.rang << ", " << c.clock << " s";
     }
 }
+// The record's two dialogs one after the other, over the won board: the name typed into the
+// congratulations is in the best times shown next, and stays with the game.
+TEST_F(OpenCellsTest, TheWinnersNameIsInTheBestTimesShownNext)
+{
+    Deal(kOneMine);
+    modSettings::Settings level = Settings();
+    level.Rang = 1;
+    level.Records = {{{30, "Аня"}, {40, "Боря"}, {50, "Вера"}}};
+    f.UseSettings(level);
+
+    std::vector<std::string> titles;
+    bool wonBoardBehind = false, clockStopped = false;
+    std::vector<std::string> row1;
+    tk::SetDialogShownHook([&](tk::DialogForm& d) {
+        titles.push_back(d.Caption());
+        if (auto* congrat = dynamic_cast<dlgCongrat*>(&d)) {
+            wonBoardBehind = ShowsFace(1) && ShowsCell(1, 1, 1);
+            clockStopped = !f.Timer1.Enabled();
+            congrat->Text1.SetText("Гена");
+            congrat->cmdOk.Press();
+        } else if (auto* winners = dynamic_cast<dlgWinners*>(&d)) {
+            row1 = {winners->Label2[1]->Caption(), winners->Label3[1]->Caption()};
+            winners->cmdOk.Press();
+        } else {
+            d.Unload();
+        }
+    });
+    LeftClick(8, 8);
+    tk::SetDialogShownHook(nullptr);
+
+    EXPECT_EQ(titles, (std::vector<std::string>{"Примите поздравления!", "Лучшее время"}));
+    EXPECT_TRUE(wonBoardBehind) << "the win is drawn before the dialogs open";
+    EXPECT_TRUE(clockStopped);
+    EXPECT_EQ(row1, (std::vector<std::string>{"1 сек.", "Гена"}));
+    modSettings::Settings expected = level;
+    expected.Records[1] = {1, "Гена"};
+    EXPECT_EQ(Settings(), expected);
+}
+
 }

@@ -43,7 +43,7 @@ protected:
         recorder.paints.clear();
         return all;
     }
-    static QRect Px(int32_t left, int32_t top, int w, int h) { return QRect(left / P, top / P, w, h); }
+    static QRect Px(int left, int top, int w, int h) { return QRect(left, top, w, h); }
     QRect CellRect(int row, int col) const { return Px(f.Layout().CellAt(row, col).Left, f.Layout().CellAt(row, col).Top, 16, 16); }
     PaintRecorder recorder;
     int lastCount = 0;

@@ -16,30 +16,30 @@ protected:
     void Check(bool lost, const char* what)
     {
         int notOpened = 0, flags = 0;
-        for (int r = 1; r <= modSettings::SizeY; ++r)
-            for (int c = 1; c <= modSettings::SizeX; ++c) {
+        for (int r = 1; r <= Settings().SizeY; ++r)
+            for (int c = 1; c <= Settings().SizeX; ++c) {
                 notOpened += int16_t(f.Model().State(r, c)) != 3;
                 flags += int16_t(f.Model().State(r, c)) == 1;
                 ASSERT_FALSE(f.Model().Value(r, c) == -1 && int16_t(f.Model().State(r, c)) == 3) << "an opened mine after " << what;
             }
         ASSERT_EQ(f.Model().CellsLeft(), notOpened) << what;
-        ASSERT_EQ(f.Model().MinesLeft(), modSettings::KolMines - flags) << what;
+        ASSERT_EQ(f.Model().MinesLeft(), Settings().KolMines - flags) << what;
         ASSERT_GE(f.Model().MinesLeft(), 0) << what;
-        const bool won = f.Model().CellsLeft() == modSettings::KolMines;
+        const bool won = f.Model().CellsLeft() == Settings().KolMines;
         ASSERT_EQ(f.Model().GameOver(), won || lost) << what;
         ASSERT_FALSE(f.Model().GameOver() && f.Timer1.Enabled()) << "the clock runs after the game ended, " << what;
     }
 
     // A point anywhere in the client area, mostly on the board, often on a safe covered cell
     // (a player who knows the board) so that games are won too.
-    std::pair<float, float> Somewhere(std::mt19937& rng)
+    std::pair<int, int> Somewhere(std::mt19937& rng)
     {
         std::uniform_int_distribution<int> pick(0, 9);
         const int where = pick(rng);
         if (where >= (careful ? 1 : 5)) {
             std::vector<std::pair<int, int>> safe;
-            for (int r = 1; r <= modSettings::SizeY; ++r)
-                for (int c = 1; c <= modSettings::SizeX; ++c)
+            for (int r = 1; r <= Settings().SizeY; ++r)
+                for (int c = 1; c <= Settings().SizeX; ++c)
                     if (int16_t(f.Model().State(r, c)) == 0 && f.Model().Value(r, c) != -1) safe.push_back({r, c});
             if (!safe.empty()) {
                 const auto [r, c] = safe[std::uniform_int_distribution<size_t>(0, safe.size() - 1)(rng)];
@@ -48,19 +48,19 @@ protected:
         }
         if (where == 0) return {FaceX(), FaceY()};
         if (where == 1) {
-            std::uniform_int_distribution<int> x(0, f.ScaleWidth() / P - 1), y(0, f.ScaleHeight() / P - 1);
-            return {float(x(rng) * P), float(y(rng) * P)};
+            std::uniform_int_distribution<int> x(0, f.ClientWidth() - 1), y(0, f.ClientHeight() - 1);
+            return {x(rng), y(rng)};
         }
-        std::uniform_int_distribution<int> row(1, modSettings::SizeY), col(1, modSettings::SizeX);
+        std::uniform_int_distribution<int> row(1, Settings().SizeY), col(1, Settings().SizeX);
         std::uniform_int_distribution<int> inside(0, 15);
-        return {float(f.Layout().Board.Left + (col(rng) - 1) * 240 + inside(rng) * P),
-                float(f.Layout().Board.Top + (row(rng) - 1) * 240 + inside(rng) * P)};
+        return {f.Layout().Board.Left + (col(rng) - 1) * BoardLayout::Cell + inside(rng),
+                f.Layout().Board.Top + (row(rng) - 1) * BoardLayout::Cell + inside(rng)};
     }
 
     bool careful = false;   // this game is played by someone who only ever clicks safe cells
 
     // Whether releasing the left button at (x, y) now would open a mine.
-    bool OpensAMine(float x, float y) const
+    bool OpensAMine(int x, int y) const
     {
         if (f.Model().GameOver() || !f.PointInBoard(x, y)) return false;
         int16_t row = 0, col = 0;
@@ -72,7 +72,9 @@ protected:
 TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
 {
     f.mnuGameRang_Click(GetParam());
-    for (auto& r : modSettings::Records) r.Time = 0;   // no best time can be beaten: no dialogs
+    modSettings::Settings s = f.CurrentSettings();
+    for (auto& r : s.Records) r.Time = 0;   // no best time can be beaten: no dialogs
+    f.UseSettings(s);
     std::mt19937 rng(20261218u + unsigned(GetParam()));
     std::uniform_int_distribution<int> kind(0, 9);
     const int16_t buttons[3] = {tk::vbLeftButton, tk::vbRightButton, tk::vbMiddleButton};
@@ -80,7 +82,7 @@ TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
     int16_t held = 0;
     bool lost = false;
     const int targetGames = 2000;
-    auto release = [&](int16_t button, float x, float y) {
+    auto release = [&](int16_t button, int x, int y) {
         if (button == tk::vbLeftButton && OpensAMine(x, y)) lost = true;
         const bool onFace = f.Model().PressedOnFace() && f.PointInFace(x, y);
         Release(button, x, y);

@@ -1,15 +1,19 @@
 // Start-up, level selection and the start of a game, on a store the test writes itself.
 #include "game/frmGame.h"
 #include "settings/NumberTexts.h"
+#include "settings/dlgRazmer.h"
+#include "settings/dlgWinners.h"
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/Registry.h"
 #include "toolkit/SettingsStore.h"
 #include "toolkit/Testing.h"
+#include "toolkit/qt/QtTesting.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <set>
+#include <tuple>
 
 using namespace modSettings;
 
@@ -31,16 +35,10 @@ void EmptyStore()
     std::remove((std::string(getenv("XDG_CONFIG_HOME")) + "/" + tk::AppExeName() + ".ini").c_str());
 }
 
-double MenuTwips()
+// The height of the window's real menu bar.
+int MenuPixels(frmGame& f)
 {
-    uint32_t type = 0, size = 0;
-    HKEY key = 0;
-    RegOpenKeyA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", &key);
-    RegQueryValueExA(key, "MenuHeight", nullptr, &type, nullptr, &size);
-    std::string text(size, ' ');
-    RegQueryValueExA(key, "MenuHeight", nullptr, &type, reinterpret_cast<uint8_t*>(text.data()), &size);
-    RegCloseKey(key);
-    return TextValue(text.c_str());
+    return tk::ImplOf(f)->frame->menuBar->sizeHint().height();
 }
 
 std::vector<bool> Checks(frmGame& f)
@@ -55,16 +53,17 @@ TEST(StartupTest, EmptyStoreStartsTheSmallestBoard)
     EmptyStore();
     frmGame f;
     f.Load();
-    EXPECT_EQ(SizeX, 8);
-    EXPECT_EQ(SizeY, 8);
-    EXPECT_EQ(KolMines, 10);
-    EXPECT_EQ(Rang, 0);
+    EXPECT_EQ(f.CurrentSettings().SizeX, 8);
+    EXPECT_EQ(f.CurrentSettings().SizeY, 8);
+    EXPECT_EQ(f.CurrentSettings().KolMines, 10);
+    EXPECT_EQ(f.CurrentSettings().Rang, 0);
     EXPECT_EQ(Checks(f), (std::vector<bool>{true, false, false, false}));
     EXPECT_FALSE(f.Picture1.Visible());
     EXPECT_FALSE(f.Picture2.Visible());
-    ASSERT_LT(MenuTwips(), 0) << "the menu bar height is served in negative twips";
-    EXPECT_EQ(f.Width(), 2370);
-    EXPECT_EQ(f.Height(), 1395 - MenuTwips() + 1920);
+    EXPECT_EQ(f.ClientWidth(), 152);
+    EXPECT_EQ(f.ClientHeight(), 195);
+    EXPECT_EQ(f.Width(), 158);
+    EXPECT_EQ(f.Height(), 93 + MenuPixels(f) + 128);
 }
 
 TEST(StartupTest, StoredPresetLevelOverridesStoredSizes)
@@ -72,9 +71,9 @@ TEST(StartupTest, StoredPresetLevelOverridesStoredSizes)
     WriteStore({{"SizeX", " 20"}, {"SizeY", " 12"}, {"KolMines", " 50"}, {"Rang", " 2"}});
     frmGame f;
     f.Load();
-    EXPECT_EQ(SizeX, 30);
-    EXPECT_EQ(SizeY, 16);
-    EXPECT_EQ(KolMines, 99);
+    EXPECT_EQ(f.CurrentSettings().SizeX, 30);
+    EXPECT_EQ(f.CurrentSettings().SizeY, 16);
+    EXPECT_EQ(f.CurrentSettings().KolMines, 99);
     EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, true, false}));
     EXPECT_TRUE(f.Picture1.Visible());
     EXPECT_TRUE(f.Picture2.Visible());
@@ -85,13 +84,13 @@ TEST(StartupTest, StoredCustomLevelKeepsItsSizesAndTheLogos)
     WriteStore({{"SizeX", " 9"}, {"SizeY", " 11"}, {"KolMines", " 12"}, {"Rang", " 3"}});
     frmGame f;
     f.Load();
-    EXPECT_EQ(SizeX, 9);
-    EXPECT_EQ(SizeY, 11);
-    EXPECT_EQ(KolMines, 12);
+    EXPECT_EQ(f.CurrentSettings().SizeX, 9);
+    EXPECT_EQ(f.CurrentSettings().SizeY, 11);
+    EXPECT_EQ(f.CurrentSettings().KolMines, 12);
     EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, false, true}));
     EXPECT_TRUE(f.Picture1.Visible()) << "the window is created with both logos shown";
-    EXPECT_EQ(f.Width(), 9 * 240 + 450);
-    EXPECT_EQ(f.Layout().Board.Height, 11 * 240);
+    EXPECT_EQ(f.Width(), 9 * 16 + 30);
+    EXPECT_EQ(f.Layout().Board.Height, 11 * 16);
 }
 
 TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
@@ -102,12 +101,12 @@ TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
     struct Case { int16_t index; int16_t x, y, mines; bool logos; };
     for (Case c : {Case{1, 16, 16, 40, false}, Case{2, 30, 16, 99, true}, Case{0, 8, 8, 10, false}, Case{0, 8, 8, 10, false}}) {
         f.mnuGameRang[size_t(c.index)]->Click();
-        EXPECT_EQ(Rang, c.index);
-        EXPECT_EQ(SizeX, c.x);
-        EXPECT_EQ(SizeY, c.y);
-        EXPECT_EQ(KolMines, c.mines);
+        EXPECT_EQ(f.CurrentSettings().Rang, c.index);
+        EXPECT_EQ(f.CurrentSettings().SizeX, c.x);
+        EXPECT_EQ(f.CurrentSettings().SizeY, c.y);
+        EXPECT_EQ(f.CurrentSettings().KolMines, c.mines);
         EXPECT_EQ(f.Picture1.Visible(), c.logos);
-        EXPECT_EQ(f.Width(), c.x * 240 + 450);
+        EXPECT_EQ(f.Width(), c.x * 16 + 30);
         std::vector<bool> expected(4, false);
         expected[size_t(c.index)] = true;
         EXPECT_EQ(Checks(f), expected);
@@ -128,10 +127,70 @@ TEST(StartupTest, CustomLevelAfterTheWidestLeavesTheLogosShown)
     f.mnuGameRang_Click(3);
     tk::SetDialogShownHook(nullptr);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(Rang, 3);
-    EXPECT_EQ(SizeX, 30) << "closing the dialog keeps the board";
+    EXPECT_EQ(f.CurrentSettings().Rang, 3);
+    EXPECT_EQ(f.CurrentSettings().SizeX, 30) << "closing the dialog keeps the board";
     EXPECT_TRUE(f.Picture1.Visible());
     EXPECT_EQ(Checks(f), (std::vector<bool>{false, false, false, true}));
+}
+
+TEST(StartupTest, CustomLevelPlaysTheBoardTheDialogHandsBack)
+{
+    EmptyStore();
+    frmGame f;
+    f.Load();
+    tk::SetDialogShownHook([](tk::DialogForm& d) {
+        auto& razmer = dynamic_cast<dlgRazmer&>(d);
+        razmer.Text1.SetText("12");
+        razmer.Text2.SetText("15");
+        razmer.Text3.SetText("40");
+        razmer.cmdOk.Press();
+    });
+    f.mnuGameRang[3]->Click();
+    tk::SetDialogShownHook(nullptr);
+    EXPECT_EQ(f.CurrentSettings().Rang, 3);
+    EXPECT_EQ(std::tuple(f.CurrentSettings().SizeY, f.CurrentSettings().SizeX, f.CurrentSettings().KolMines),
+              std::tuple(int16_t(12), int16_t(15), int16_t(40)));
+    EXPECT_EQ(std::tuple(f.Model().Rows(), f.Model().Cols(), f.Model().Mines()),
+              std::tuple(int16_t(12), int16_t(15), int16_t(40)));
+    EXPECT_EQ(f.Width(), 15 * 16 + 30);
+}
+
+// The reset of the best times lives in the game from the moment the dialog hands it back: the
+// next opening shows it, and the store gets it only when the game closes.
+TEST(StartupTest, ResetBestTimesAreKeptByTheGameAndStoredAtExit)
+{
+    WriteStore({});
+    SaveSetting(tk::AppExeName(), "Records", "Name0", "Аня");
+    SaveSetting(tk::AppExeName(), "Records", "Time0", " 11");
+    tk::FlushSettings();
+    tk::ResetSettingsCache();
+    std::vector<std::string> shownTimes;
+    {
+        frmGame f;
+        f.Load();
+        ASSERT_EQ(f.CurrentSettings().Records[0], (RecordEntry{11, "Аня"}));
+        tk::SetDialogShownHook([](tk::DialogForm& d) {
+            auto& winners = dynamic_cast<dlgWinners&>(d);
+            winners.cmdReset.Press();
+            winners.cmdOk.Press();
+        });
+        f.mnuGameWinners->Click();
+        tk::SetDialogShownHook([&](tk::DialogForm& d) {
+            shownTimes.push_back(dynamic_cast<dlgWinners&>(d).Label2[0]->Caption());
+            d.Unload();
+        });
+        f.mnuGameWinners->Click();
+        tk::SetDialogShownHook(nullptr);
+        EXPECT_EQ(f.CurrentSettings().Records[0], (RecordEntry{999, "Неизвестен"}));
+
+        tk::ResetSettingsCache();   // read the file itself
+        EXPECT_EQ(GetSetting(tk::AppExeName(), "Records", "Name0", ""), "Аня") << "nothing is stored before the exit";
+        f.mnuGameExit_Click();
+    }
+    EXPECT_EQ(shownTimes, std::vector<std::string>{"999 сек."});
+    tk::ResetSettingsCache();
+    EXPECT_EQ(GetSetting(tk::AppExeName(), "Records", "Name0", ""), "Неизвестен");
+    EXPECT_EQ(GetSetting(tk::AppExeName(), "Records", "Time0", ""), " 999");
 }
 
 TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
@@ -142,7 +201,7 @@ TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
     f.Move(0, 0);
     // A game lost on its first click, its clock run on to 42; the explosion is only recorded.
     f.NewGame({"*.......", "........", "........", "........", "........", "........", "........", "........"});
-    const float x = float(f.Layout().Board.Left + 120), y = float(f.Layout().Board.Top + 120);
+    const int x = f.Layout().Board.Left + 8, y = f.Layout().Board.Top + 8;
     std::vector<std::string> sounds;
     tk::RecordSounds(&sounds);
     f.Form_MouseDown(tk::vbLeftButton, 0, x, y);
@@ -155,15 +214,27 @@ TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
     while (f.Model().Seconds() < 42) f.Timer1_Timer();
     f.NewGame();
     EXPECT_FALSE(f.Timer1.Enabled());
-    EXPECT_EQ(f.Model().MinesLeft(), KolMines);
+    EXPECT_EQ(f.Model().MinesLeft(), f.CurrentSettings().KolMines);
     EXPECT_EQ(f.Model().Seconds(), 0);
     EXPECT_EQ(f.Model().Face(), FaceFrame::Normal);
     EXPECT_FALSE(f.Model().GameOver());
     EXPECT_EQ(f.Model().CellsLeft(), 64);
-    EXPECT_EQ(f.Layout().Face.Left, (8 * 240 + 345) / 2 - 180);
-    const int32_t W = f.Width(), H = f.Height();
+    EXPECT_EQ(f.Layout().Face.Left, 63);
+    const int W = f.Width(), H = f.Height();
     EXPECT_EQ(f.Left(), tk::ScreenWidth() / 2 - W / 2);
     EXPECT_EQ(f.Top(), tk::ScreenHeight() / 2 - H / 2);
+}
+
+TEST(StartupTest, CentringAgreesWithTheTwipsReckoningForEverySize)
+{
+    // Sizes read back in twips, each halved, the difference moved to as pixels to the nearest.
+    auto old = [](int screen, int window) {
+        const int32_t SW = screen * 15, W = window * 15;
+        return int(std::nearbyint(double(SW / 2 - W / 2) / 15));
+    };
+    for (int screen = 0; screen <= 4000; ++screen)
+        for (int window = 0; window <= 1000; ++window)
+            ASSERT_EQ(CentredStart(screen, window), old(screen, window)) << screen << " and " << window;
 }
 
 TEST(StartupTest, ClosingWritesTheLevelToTheStore)
@@ -180,7 +251,7 @@ TEST(StartupTest, ClosingWritesTheLevelToTheStore)
     EXPECT_EQ(GetSetting(tk::AppExeName(), "Settings", "SizeX", "missing"), " 16");
     frmGame again;
     again.Load();
-    EXPECT_EQ(Rang, 1);
+    EXPECT_EQ(again.CurrentSettings().Rang, 1);
     EXPECT_EQ(Checks(again), (std::vector<bool>{false, true, false, false}));
 }
 
@@ -230,16 +301,18 @@ TEST_P(PlacementTest, ExactMineCountAndCorrectNeighbourCounts)
     frmGame f;
     f.Load();
     const Board b = GetParam();
-    Rang = 3;   // custom: the sizes below are used as they are
-    SizeX = b.x;
-    SizeY = b.y;
-    KolMines = b.mines;
+    Settings custom = f.CurrentSettings();
+    custom.Rang = 3;   // custom: the sizes below are used as they are
+    custom.SizeX = b.x;
+    custom.SizeY = b.y;
+    custom.KolMines = b.mines;
+    f.UseSettings(custom);
     for (int round = 0; round < 5; ++round) {
         f.NewGame();
         int mines = 0;
-        for (int r = 0; r <= SizeY + 1; ++r)
-            for (int c = 0; c <= SizeX + 1; ++c) {
-                const bool border = r == 0 || c == 0 || r == SizeY + 1 || c == SizeX + 1;
+        for (int r = 0; r <= b.y + 1; ++r)
+            for (int c = 0; c <= b.x + 1; ++c) {
+                const bool border = r == 0 || c == 0 || r == b.y + 1 || c == b.x + 1;
                 if (border) {
                     ASSERT_NE(f.Model().Value(r, c), -1) << "mine on the border at " << r << "," << c;
                     continue;

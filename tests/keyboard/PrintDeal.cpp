@@ -1,7 +1,7 @@
 // Prints the board the game deals for a size, a mine count and a time of day: one line a row,
 // '*' a mine, else the number of neighbouring mines.
-#include "game/Board.h"
-#include "game/RandomSource.h"
+#include "game/model/Board.h"
+#include "game/model/RandomSource.h"
 
 #include <cstdio>
 #include <cstdlib>

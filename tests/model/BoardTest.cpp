@@ -1,6 +1,6 @@
 // The rules of play on boards laid out as strings, with no window anywhere.
-#include "game/Board.h"
-#include "game/RandomSource.h"
+#include "game/model/Board.h"
+#include "game/model/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,19 @@ const std::vector<std::string> kOneMine = {
     "*.......", "........", "........", "........", "........", "........", "........", "........",
 };
 
-// A mouse click, or a key standing in for it: press and release over one cell, then the
-// opening the release asks for.
+// A mouse click, or a key standing in for it: press and release over one cell. The release
+// opens what it can.
 BoardChange Click(Board& b, int16_t row, int16_t col)
 {
     b.LeftDown(Spot::Cell(row, col));
-    BoardChange up = b.LeftUp(Spot::Cell(row, col));
-    if (up.open.OnBoard()) return b.Open(up.open.row, up.open.col);
-    return up;
+    return b.LeftUp(Spot::Cell(row, col));
+}
+
+std::vector<std::pair<int, int>> InOrder(const BoardChange& c)
+{
+    std::vector<std::pair<int, int>> cells;
+    for (auto cell : c.cells) cells.push_back({cell.row, cell.col});
+    return cells;
 }
 
 std::set<std::pair<int, int>> Cells(const BoardChange& c)
@@ -115,10 +120,12 @@ TEST(BoardTest, MarksCycleAndNeverOutnumberTheMines)
     b.Lay({"*..", "...", "..*"});
     struct Step { S state; F look; int16_t left; bool counter; };
     for (Step s : {Step{S::Flagged, F::Flag, 1, true}, Step{S::Question, F::Question, 2, true}, Step{S::Covered, F::Covered, 2, false}}) {
-        const BoardChange& c = b.Mark(Spot::Cell(2, 2));
+        const BoardChange c = b.Mark(Spot::Cell(2, 2));
         EXPECT_EQ(Cells(c), (std::set<std::pair<int, int>>{{2, 2}}));
         EXPECT_EQ(c.mineCounter, s.counter);
         EXPECT_FALSE(c.face) << "marking leaves the face alone";
+        EXPECT_EQ(c.sound, Sound::None);
+        EXPECT_FALSE(c.clockStarted || c.clockStopped);
         EXPECT_EQ(b.State(2, 2), s.state);
         EXPECT_EQ(b.Look(2, 2), s.look);
         EXPECT_EQ(b.MinesLeft(), s.left);
@@ -143,15 +150,24 @@ TEST(BoardTest, FloodOpensTheAreaAndItsRimButNoMarksAndDingsOnce)
     const BoardChange c = Click(b, 1, 1);
     EXPECT_EQ(c.sound, Sound::Ding);
     EXPECT_EQ(Picture(b), (std::vector<std::string>{"oo?o....", "oFoo....", "oooo....", "........", "........", "........", "........", "........"}));
-    EXPECT_EQ(Cells(c).size(), 10u);
-    EXPECT_EQ(c.cells.size(), 10u) << "every opened cell reported once";
+    // Every opened cell once, in the order the row-by-row sweeps opened them.
+    EXPECT_EQ(InOrder(c), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {1, 4}, {2, 4}, {3, 3}, {3, 4}}));
+    EXPECT_EQ(c.sweeps, 2) << "the second sweep opens nothing";
+    EXPECT_TRUE(c.clockStarted) << "the first release of the game";
+    EXPECT_FALSE(c.clockStopped);
+    EXPECT_TRUE(c.seconds);
+    EXPECT_EQ(b.Seconds(), 1);
+    EXPECT_TRUE(c.face);
+    EXPECT_EQ(c.ended, Outcome::Playing);
     EXPECT_EQ(b.CellsLeft(), 64 - 10);
     EXPECT_EQ(b.Look(1, 4), OpenedFrame(2));
     EXPECT_EQ(b.Look(1, 1), F::Opened0);
 
     // the flag taken off is opened by the next flood, started on the other side of the wall
     b.Mark(Spot::Cell(2, 2)), b.Mark(Spot::Cell(2, 2));
-    Click(b, 8, 8);
+    const BoardChange again = Click(b, 8, 8);
+    EXPECT_EQ(again.sound, Sound::Ding);
+    EXPECT_FALSE(again.clockStarted) << "the clock runs already";
     EXPECT_EQ(Picture(b), (std::vector<std::string>{"oo?o.ooo", "oooo.ooo", "oooo.ooo", ".....ooo", "oooooooo", "oooooooo", "oooooooo", "oooooooo"}));
     EXPECT_EQ(b.Result(), Outcome::Playing) << "the question mark still hides a safe cell";
 }
@@ -171,6 +187,9 @@ TEST(BoardTest, WinByTheLastNumberedCellOrInTheMiddleOfAFloodFlagsTheRest)
         }
         const BoardChange c = Click(b, byNumber ? 2 : 5, byNumber ? 2 : 5);
         EXPECT_EQ(c.ended, Outcome::Won);
+        EXPECT_EQ(c.sound, Sound::Ding) << "the win has the opening's ding";
+        EXPECT_EQ(c.clockStarted, !byNumber) << "a first click that wins starts the clock too";
+        EXPECT_TRUE(c.clockStopped);
         EXPECT_EQ(b.Result(), Outcome::Won);
         EXPECT_EQ(b.State(1, 1), S::Flagged);
         EXPECT_EQ(b.Look(1, 1), F::Flag);
@@ -191,11 +210,10 @@ TEST(BoardTest, MineAsFirstClickRevealsInTheLooksOnly)
     b.Mark(Spot::Cell(2, 2));                              // a wrong flag
     b.Mark(Spot::Cell(2, 4)), b.Mark(Spot::Cell(2, 4));    // a question mark on a safe cell
     b.Mark(Spot::Cell(4, 1)), b.Mark(Spot::Cell(4, 1));    // a question mark on a mine
-    b.LeftDown(Spot::Cell(1, 1));
-    const BoardChange up = b.LeftUp(Spot::Cell(1, 1));
-    EXPECT_TRUE(up.clock);
+    const BoardChange c = Click(b, 1, 1);
+    EXPECT_TRUE(c.seconds);
     EXPECT_EQ(b.Seconds(), 1);
-    const BoardChange c = b.Open(1, 1);
+    EXPECT_TRUE(c.clockStarted && c.clockStopped) << "started, showing 1, and stopped";
     EXPECT_EQ(c.sound, Sound::Explode);
     EXPECT_EQ(c.ended, Outcome::Lost);
     EXPECT_EQ(Cells(c), (std::set<std::pair<int, int>>{{1, 1}, {3, 3}, {4, 1}, {2, 2}}));
@@ -210,9 +228,11 @@ TEST(BoardTest, MineAsFirstClickRevealsInTheLooksOnly)
     EXPECT_EQ(b.Seconds(), 1);
 
     // nothing on the board reacts any more
-    EXPECT_TRUE(Click(b, 2, 3).cells.empty());
+    const BoardChange after = Click(b, 2, 3);
+    EXPECT_TRUE(after.cells.empty());
+    EXPECT_EQ(after.sound, Sound::None);
+    EXPECT_FALSE(after.clockStarted);
     EXPECT_TRUE(b.Mark(Spot::Cell(2, 3)).cells.empty());
-    EXPECT_TRUE(b.Open(2, 3).cells.empty());
     EXPECT_EQ(b.State(2, 3), S::Covered);
     EXPECT_EQ(b.Face(), FaceFrame::Lost);
 }
@@ -222,18 +242,21 @@ TEST(BoardTest, ClockStartsAtTheFirstReleaseOnTheBoardAndStopsAt999)
     Board b;
     b.Lay(kWalled);
     b.LeftDown(Spot{});
-    EXPECT_FALSE(b.LeftUp(Spot{}).clock) << "a release off the board starts no clock";
+    EXPECT_FALSE(b.LeftUp(Spot{}).clockStarted) << "a release off the board starts no clock";
     b.Mark(Spot::Cell(5, 5));
-    Click(b, 5, 5);   // over a flag: the clock starts, nothing opens
+    const BoardChange overFlag = Click(b, 5, 5);   // the clock starts, nothing opens
+    EXPECT_TRUE(overFlag.clockStarted);
+    EXPECT_EQ(overFlag.sound, Sound::None);
+    EXPECT_TRUE(overFlag.cells.empty());
     EXPECT_TRUE(b.ClockRunning());
     EXPECT_EQ(b.Seconds(), 1);
     EXPECT_EQ(b.State(5, 5), S::Flagged);
-    Click(b, 5, 5);
+    EXPECT_FALSE(Click(b, 5, 5).clockStarted);
     EXPECT_EQ(b.Seconds(), 1) << "a running clock gets no extra second";
-    while (b.Seconds() < 998) ASSERT_TRUE(b.Tick().clock);
-    EXPECT_TRUE(b.Tick().clock);
+    while (b.Seconds() < 998) ASSERT_TRUE(b.Tick().seconds);
+    EXPECT_TRUE(b.Tick().seconds);
     EXPECT_EQ(b.Seconds(), 999);
-    EXPECT_FALSE(b.Tick().clock);
+    EXPECT_FALSE(b.Tick().seconds);
     EXPECT_EQ(b.Seconds(), 999);
     EXPECT_TRUE(b.ClockRunning());
 }
@@ -266,7 +289,8 @@ TEST(BoardTest, PressedLookFollowsTheHeldPressOverCoveredCellsOnly)
     c = b.LeftUp(Spot::Cell(6, 7));
     EXPECT_EQ(b.PressedRow(), 0);
     EXPECT_TRUE(c.cells.empty()) << "the release forgets the pressed cell without a redraw";
-    EXPECT_FALSE(c.open.OnBoard()) << "released on a flag";
+    EXPECT_EQ(b.State(6, 7), S::Flagged) << "released on a flag: nothing opens";
+    EXPECT_EQ(b.CellsLeft(), 64);
     EXPECT_EQ(b.Face(), FaceFrame::Normal);
 }
 
@@ -288,7 +312,9 @@ TEST(BoardTest, FaceReleaseAsksForANewGameAndOtherwiseBringsTheFaceBack)
     b.LeftMove(Spot::Cell(4, 4));
     b.LeftMove(Spot::Face());
     EXPECT_EQ(b.Face(), FaceFrame::Pressed);
-    EXPECT_TRUE(b.LeftUp(Spot::Face()).newGame);
+    const BoardChange fresh = b.LeftUp(Spot::Face());
+    EXPECT_TRUE(fresh.newGame);
+    EXPECT_TRUE(fresh.cells.empty() && !fresh.face) << "the new game draws everything itself";
 
     b.Lay(kOneMine);
     b.LeftDown(Spot::Cell(3, 3));
@@ -309,12 +335,10 @@ TEST(BoardTest, AKeyAndAMouseOnTheSameCellOpenItOnce)
     b.LeftDown(Spot::Cell(5, 2));   // the mouse
     const BoardChange first = b.LeftUp(Spot::Cell(5, 2));
     const BoardChange second = b.LeftUp(Spot::Cell(5, 2));
-    ASSERT_TRUE(first.open.OnBoard());
-    ASSERT_TRUE(second.open.OnBoard()) << "the cell is still covered when the second release comes";
-    EXPECT_EQ(b.Open(first.open.row, first.open.col).sound, Sound::Ding);
-    const BoardChange again = b.Open(second.open.row, second.open.col);
-    EXPECT_EQ(again.sound, Sound::None);
-    EXPECT_TRUE(again.cells.empty());
+    EXPECT_EQ(first.sound, Sound::Ding);
+    EXPECT_EQ(InOrder(first), (std::vector<std::pair<int, int>>{{5, 2}}));
+    EXPECT_EQ(second.sound, Sound::None);
+    EXPECT_TRUE(second.cells.empty());
     EXPECT_EQ(b.CellsLeft(), 63);
 }
 }
@@ -335,7 +359,9 @@ TEST(BoardTest, ACancelledPressRaisesTheCellAndBringsTheFaceBack)
     EXPECT_TRUE(cancelled.face);
     EXPECT_EQ(b.Face(), FaceFrame::Normal);
     EXPECT_FALSE(b.ClockRunning());
-    EXPECT_FALSE(cancelled.open.OnBoard());
+    EXPECT_FALSE(cancelled.clockStarted);
+    EXPECT_EQ(cancelled.sound, Sound::None);
+    EXPECT_EQ(b.CellsLeft(), 64) << "nothing opens";
     EXPECT_EQ(b.PressedRow(), 0);
 
     EXPECT_EQ(Click(b, 5, 2).sound, Sound::Ding);

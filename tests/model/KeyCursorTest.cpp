@@ -1,5 +1,5 @@
 // The keyboard's cell: where it starts, how it moves, and that it stops at every edge.
-#include "game/KeyCursor.h"
+#include "game/model/KeyCursor.h"
 
 #include <gtest/gtest.h>
 

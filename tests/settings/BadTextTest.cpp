@@ -35,18 +35,21 @@ TEST(BadTextTest, BoardEntriesAlwaysEndInTheirRanges)
     for (const Entry& e : entries) {
         EXPECT_EQ(TextToSetting(e.text), e.setting) << "entry " << e.text.substr(0, 40);
         for (int box = 0; box < 3; ++box) {
-            SizeX = 16, SizeY = 16, KolMines = 40;
-            dlgRazmer d;
+            Settings board;
+            board.SizeX = 16, board.SizeY = 16, board.KolMines = 40;
+            dlgRazmer d(board);
             d.Form_Load();
             tk::TextBox* boxes[3] = {&d.Text1, &d.Text2, &d.Text3};
             boxes[box]->SetText(e.text);
             d.cmdOk_Click();
-            EXPECT_GE(SizeX, 8);
-            EXPECT_LE(SizeX, 30);
-            EXPECT_GE(SizeY, 8);
-            EXPECT_LE(SizeY, 20);
-            EXPECT_GE(KolMines, 10);
-            EXPECT_LE(KolMines, (SizeY - 1) * (SizeX - 1)) << "entry " << e.text.substr(0, 40) << " in box " << box;
+            ASSERT_TRUE(d.Result().has_value());
+            const Settings& s = *d.Result();
+            EXPECT_GE(s.SizeX, 8);
+            EXPECT_LE(s.SizeX, 30);
+            EXPECT_GE(s.SizeY, 8);
+            EXPECT_LE(s.SizeY, 20);
+            EXPECT_GE(s.KolMines, 10);
+            EXPECT_LE(s.KolMines, (s.SizeY - 1) * (s.SizeX - 1)) << "entry " << e.text.substr(0, 40) << " in box " << box;
         }
     }
 }
@@ -67,23 +70,22 @@ TEST(BadTextTest, NamesAreStoredAndShownExactlyAsTyped)
         "",
     };
     for (const std::string& name : names) {
-        Rang = 1;
-        {
-            dlgCongrat d;
-            d.Form_Load();
-            d.Text1.SetText(name);
-            EXPECT_EQ(d.Text1.Text(), name) << "the name box changed the name";
-            int16_t cancel = 0;
-            d.Form_Unload(cancel);
-        }
-        ASSERT_EQ(Records[1].Name, name);
-        SaveSettings();
+        Settings winner;
+        winner.Rang = 1;
+        dlgCongrat d(winner);
+        d.Form_Load();
+        d.Text1.SetText(name);
+        EXPECT_EQ(d.Text1.Text(), name) << "the name box changed the name";
+        int16_t cancel = 0;
+        d.Form_Unload(cancel);
+        ASSERT_TRUE(d.Result().has_value());
+        ASSERT_EQ(d.Result()->Records[1].Name, name);
+        SaveSettings(*d.Result());
         tk::FlushSettings();
         tk::ResetSettingsCache();
-        Records[1].Name = "?";
-        LoadSettings();
-        EXPECT_EQ(Records[1].Name, name) << "the store changed a name of " << name.size() << " bytes";
-        dlgWinners w;
+        const Settings loaded = LoadSettings();
+        EXPECT_EQ(loaded.Records[1].Name, name) << "the store changed a name of " << name.size() << " bytes";
+        dlgWinners w(loaded);
         w.Form_Load();
         EXPECT_EQ(w.Label3[1]->Caption(), name);
     }

@@ -1,4 +1,5 @@
-// The congratulations dialog: its text for each level, and the name it stores however it closes.
+// The congratulations dialog: its text for each level, and the name it hands back however it
+// closes.
 #include "DlgDriver.h"
 #include "settings/dlgCongrat.h"
 #include "settings/modSettings.h"
@@ -7,13 +8,24 @@
 
 namespace {
 using namespace modSettings;
+using dlgtest::EditDriven;
 using dlgtest::Key;
-using dlgtest::ShowDriven;
 using dlgtest::Type;
 
-void SetRecords()
+Settings Winner(int16_t rang)
 {
-    Records = {RecordEntry{5, "Первый"}, RecordEntry{50, "Второй"}, RecordEntry{500, "Третий"}};
+    Settings s;
+    s.SizeX = s.SizeY = 16, s.KolMines = 40;
+    s.Rang = rang;
+    s.Records = {{{5, "Первый"}, {50, "Второй"}, {500, "Третий"}}};
+    return s;
+}
+
+// The settings given with one name changed.
+Settings Named(Settings s, size_t level, const char* name)
+{
+    s.Records[level].Name = name;
+    return s;
 }
 
 TEST(dlgCongrat, TextByLevelWithTheNameSelectedWhole)
@@ -26,8 +38,7 @@ TEST(dlgCongrat, TextByLevelWithTheNameSelectedWhole)
     };
     for (const auto& [rang, text] : cases) {
         SCOPED_TRACE(rang);
-        Rang = rang;
-        dlgCongrat dialog;
+        dlgCongrat dialog(Winner(rang));
         dialog.Form_Load();
         EXPECT_EQ(dialog.Label1.Caption(), text);
         EXPECT_EQ(dialog.Text1.Text(), "Неизвестен");
@@ -42,7 +53,7 @@ struct Closing {
     const char* stored;
 };
 
-TEST(dlgCongrat, StoresTheNameForTheCurrentLevelOnEveryClose)
+TEST(dlgCongrat, HandsBackTheNameForTheCurrentLevelOnEveryClose)
 {
     const Closing cases[] = {
         {"typing replaces the selection, Enter closes", [](QWidget* w, dlgCongrat&) { Type(w, "Вася"); Key(w, Qt::Key_Return); },
@@ -55,27 +66,19 @@ TEST(dlgCongrat, StoresTheNameForTheCurrentLevelOnEveryClose)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetRecords();
-        Rang = 1;
-        dlgCongrat dialog;
-        ShowDriven(dialog, [&](QWidget* w) {
+        const auto result = EditDriven<dlgCongrat>(Winner(1), [&](dlgCongrat& dialog, QWidget* w) {
             EXPECT_EQ(dialog.ActiveControl(), &dialog.Text1);
             c.use(w, dialog);
         });
-        EXPECT_EQ(Records[1].Name, c.stored);
-        EXPECT_EQ(Records[1].Time, 50);
-        EXPECT_EQ(Records[0].Name, "Первый");
-        EXPECT_EQ(Records[2].Name, "Третий");
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, Named(Winner(1), 1, c.stored)) << "the name of level 1 only";
     }
 }
 
 TEST(dlgCongrat, EscDoesNothing)
 {
-    SetRecords();
-    Rang = 2;
-    dlgCongrat dialog;
     bool openAfterEsc = false;
-    ShowDriven(dialog, [&](QWidget* w) {
+    const auto result = EditDriven<dlgCongrat>(Winner(2), [&](dlgCongrat& dialog, QWidget* w) {
         Key(w, Qt::Key_Escape);
         QCoreApplication::processEvents();
         openAfterEsc = dialog.Loaded() && w->isVisible();
@@ -83,18 +86,14 @@ TEST(dlgCongrat, EscDoesNothing)
         Key(w, Qt::Key_Return);
     });
     EXPECT_TRUE(openAfterEsc);
-    EXPECT_EQ(Records[2].Name, "Оля");
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->Records[2].Name, "Оля");
 }
 
 TEST(dlgCongrat, CustomLevelHasNoRecordToWrite)
 {
-    SetRecords();
-    Rang = 3;
-    dlgCongrat dialog;
-    ShowDriven(dialog, [&](QWidget* w) { Key(w, Qt::Key_Return); });
-    EXPECT_EQ(Records[0].Name, "Первый");
-    EXPECT_EQ(Records[1].Name, "Второй");
-    EXPECT_EQ(Records[2].Name, "Третий");
+    const auto result = EditDriven<dlgCongrat>(Winner(3), [](dlgCongrat&, QWidget* w) { Key(w, Qt::Key_Return); });
+    EXPECT_FALSE(result.has_value());
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Shows a dialog modally over a main window and runs test steps inside the dialog's own event
-// loop, once its window is active, the way a player would use it.
+// Opens a dialog over a main window and runs test steps inside the dialog's own event loop.
+#include "settings/modSettings.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/MainForm.h"
 #include "toolkit/Testing.h"
@@ -11,37 +11,43 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace dlgtest {
 
-inline void ShowDriven(tk::DialogForm& dialog, const std::function<void(QWidget* window)>& steps)
+// Opens a dialog of type D through its Edit, over a main window of its own and with a copy of
+// `settings`, runs the steps inside it once its window is active, the way a player would use
+// it, and gives back what Edit returned.
+template <class D>
+std::optional<modSettings::Settings> EditDriven(const modSettings::Settings& settings,
+                                                const std::function<void(D& dialog, QWidget* window)>& steps)
 {
     tk::MainForm owner;
     owner.Show();
-    bool ran = false;
-    tk::SetDialogShownHook([&](tk::DialogForm& shown) {
+    D* shown = nullptr;
+    tk::SetDialogShownHook([&](tk::DialogForm& form) {
         tk::SetDialogShownHook(nullptr);
-        EXPECT_EQ(&shown, &dialog);
+        shown = dynamic_cast<D*>(&form);
+        ASSERT_NE(shown, nullptr) << "another dialog came up";
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ran = true;
-        steps(window);
+        steps(*shown, window);
     });
     // A dialog the steps left open would hang the test: close it and say so.
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (!dialog.Loaded()) return;
+        if (!shown || !shown->Loaded()) return;
         ADD_FAILURE() << "the dialog is still open";
-        dialog.Unload();
+        shown->Unload();
     });
     guard.start(5000);
-    dialog.Show(owner);
+    const auto result = D::Edit(owner, settings);
     tk::SetDialogShownHook(nullptr);
-    EXPECT_TRUE(ran);
-    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_NE(shown, nullptr) << "no dialog was shown";
+    return result;
 }
 
 // Types a text of any alphabet key by key into the focused control.

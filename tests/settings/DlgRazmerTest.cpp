@@ -1,5 +1,5 @@
-// The custom board dialog: what it shows, how it clamps, and which ways of closing keep the
-// settings as they were.
+// The custom board dialog: what it shows, how it clamps, and which ways of closing hand back
+// the edited board.
 #include "DlgDriver.h"
 #include "settings/dlgRazmer.h"
 #include "settings/modSettings.h"
@@ -8,19 +8,22 @@
 
 namespace {
 using namespace modSettings;
+using dlgtest::EditDriven;
 using dlgtest::Key;
-using dlgtest::ShowDriven;
 using dlgtest::Type;
 
-void SetBoard(int16_t height, int16_t width, int16_t mines)
+Settings Board(int16_t height, int16_t width, int16_t mines)
 {
-    SizeY = height, SizeX = width, KolMines = mines;
+    Settings s;
+    s.SizeY = height, s.SizeX = width, s.KolMines = mines;
+    s.Rang = 3;
+    s.Records = {{{5, "Первый"}, {50, "Второй"}, {500, "Третий"}}};
+    return s;
 }
 
 TEST(dlgRazmer, OpensWithThePlainDigitsOfTheSettings)
 {
-    SetBoard(16, 30, 99);
-    dlgRazmer dialog;
+    dlgRazmer dialog(Board(16, 30, 99));
     dialog.Form_Load();
     EXPECT_EQ(dialog.Text1.Text(), "16");
     EXPECT_EQ(dialog.Text2.Text(), "30");
@@ -48,15 +51,16 @@ TEST(dlgRazmer, OkClampsTheEntries)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " / " + c.width + " / " + c.mines);
-        SetBoard(9, 9, 10);
-        dlgRazmer dialog;
+        const Settings given = Board(9, 9, 10);
+        dlgRazmer dialog(given);
         dialog.Text1.SetText(c.height);
         dialog.Text2.SetText(c.width);
         dialog.Text3.SetText(c.mines);
         dialog.cmdOk_Click();
-        EXPECT_EQ(SizeY, c.SizeY);
-        EXPECT_EQ(SizeX, c.SizeX);
-        EXPECT_EQ(KolMines, c.KolMines);
+        ASSERT_TRUE(dialog.Result().has_value());
+        Settings expected = given;   // the rest of the settings as they came
+        expected.SizeY = c.SizeY, expected.SizeX = c.SizeX, expected.KolMines = c.KolMines;
+        EXPECT_EQ(*dialog.Result(), expected);
     }
 }
 
@@ -66,7 +70,7 @@ struct Closing {
     bool accepted;
 };
 
-TEST(dlgRazmer, OnlyEnterAndOkAcceptTheEdits)
+TEST(dlgRazmer, OnlyEnterAndOkHandBackTheEdits)
 {
     const Closing cases[] = {
         {"Отмена", [](QWidget*, dlgRazmer& d) { d.cmdCancel.Press(); }, false},
@@ -77,9 +81,7 @@ TEST(dlgRazmer, OnlyEnterAndOkAcceptTheEdits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetBoard(16, 30, 99);
-        dlgRazmer dialog;
-        ShowDriven(dialog, [&](QWidget* w) {
+        const auto result = EditDriven<dlgRazmer>(Board(16, 30, 99), [&](dlgRazmer& dialog, QWidget* w) {
             // Every box takes its text from the keyboard, replacing what was there.
             for (const char* text : {"12", "15", "40"}) {
                 QTest::keyClick(w->focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -90,23 +92,18 @@ TEST(dlgRazmer, OnlyEnterAndOkAcceptTheEdits)
             c.close(w, dialog);
         });
         if (c.accepted) {
-            EXPECT_EQ(SizeY, 12);
-            EXPECT_EQ(SizeX, 15);
-            EXPECT_EQ(KolMines, 40);
+            ASSERT_TRUE(result.has_value());
+            EXPECT_EQ(*result, Board(12, 15, 40));
         } else {
-            EXPECT_EQ(SizeY, 16);
-            EXPECT_EQ(SizeX, 30);
-            EXPECT_EQ(KolMines, 99);
+            EXPECT_FALSE(result.has_value());
         }
     }
 }
 
 TEST(dlgRazmer, TabOrderAndAccessKeysReachTheBoxes)
 {
-    SetBoard(8, 8, 10);
-    dlgRazmer dialog;
-    std::vector<tk::Control*> byTab, byKey;
-    ShowDriven(dialog, [&](QWidget* w) {
+    std::vector<tk::Control*> byTab, byKey, tabs, keys;
+    EditDriven<dlgRazmer>(Board(8, 8, 10), [&](dlgRazmer& dialog, QWidget* w) {
         byTab.push_back(dialog.ActiveControl());
         for (int i = 0; i < 5; ++i) {
             Key(w, Qt::Key_Tab);
@@ -116,12 +113,12 @@ TEST(dlgRazmer, TabOrderAndAccessKeysReachTheBoxes)
             dlgtest::AltKey(w, letter);
             byKey.push_back(dialog.ActiveControl());
         }
+        tabs = {&dialog.Text1, &dialog.Text2, &dialog.Text3, &dialog.cmdOk, &dialog.cmdCancel, &dialog.Text1};
+        keys = {&dialog.Text2, &dialog.Text3, &dialog.Text1};
         dialog.cmdCancel.Press();
     });
-    const std::vector<tk::Control*> tabs{&dialog.Text1, &dialog.Text2, &dialog.Text3, &dialog.cmdOk,
-                                         &dialog.cmdCancel, &dialog.Text1};
+    ASSERT_EQ(tabs.size(), 6u);
     EXPECT_EQ(byTab, tabs);
-    const std::vector<tk::Control*> keys{&dialog.Text2, &dialog.Text3, &dialog.Text1};
     EXPECT_EQ(byKey, keys);
 }
 

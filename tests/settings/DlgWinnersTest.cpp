@@ -1,12 +1,9 @@
-// The best-times dialog: the rows it shows, the reset that shows at once and stays in memory
-// only, and names shown exactly as typed.
+// The best-times dialog: the rows it shows, the reset that shows at once and is handed back
+// however the dialog then closes, and names shown exactly as typed.
 #include "DlgDriver.h"
 #include "settings/dlgWinners.h"
 #include "settings/modSettings.h"
-#include "toolkit/App.h"
 #include "toolkit/qt/DialogImpl.h"
-#include "toolkit/SettingsStore.h"
-#include "toolkit/Testing.h"
 
 #include <QImage>
 #include <QLabel>
@@ -14,8 +11,8 @@
 
 namespace {
 using namespace modSettings;
+using dlgtest::EditDriven;
 using dlgtest::Key;
-using dlgtest::ShowDriven;
 
 std::vector<std::string> Captions(const std::array<tk::Label*, 3>& labels)
 {
@@ -24,60 +21,74 @@ std::vector<std::string> Captions(const std::array<tk::Label*, 3>& labels)
 
 using Texts = std::vector<std::string>;
 
+Settings WithRecords(std::array<RecordEntry, 3> records)
+{
+    Settings s;
+    s.SizeX = 30, s.SizeY = 16, s.KolMines = 99, s.Rang = 2;
+    s.Records = std::move(records);
+    return s;
+}
+
 TEST(dlgWinners, ShowsEveryRecordTrimmedWithSeconds)
 {
-    Records = {RecordEntry{999, "Неизвестен"}, RecordEntry{999, "Неизвестен"}, RecordEntry{999, "Неизвестен"}};
-    dlgWinners fresh;
+    dlgWinners fresh(WithRecords({{{999, "Неизвестен"}, {999, "Неизвестен"}, {999, "Неизвестен"}}}));
     fresh.Form_Load();
     EXPECT_EQ(Captions(fresh.Label1), (Texts{"Салаги:", "Крабы:", "Флагманы:"}));
     EXPECT_EQ(Captions(fresh.Label2), (Texts{"999 сек.", "999 сек.", "999 сек."}));
     EXPECT_EQ(Captions(fresh.Label3), (Texts{"Неизвестен", "Неизвестен", "Неизвестен"}));
 
-    Records = {RecordEntry{7, "Вася"}, RecordEntry{0, ""}, RecordEntry{123, " Оля "}};
-    dlgWinners held;
+    dlgWinners held(WithRecords({{{7, "Вася"}, {0, ""}, {123, " Оля "}}}));
     held.Form_Load();
     EXPECT_EQ(Captions(held.Label2), (Texts{"7 сек.", "0 сек.", "123 сек."}));
     EXPECT_EQ(Captions(held.Label3), (Texts{"Вася", "", " Оля "}));
 }
 
-TEST(dlgWinners, ResetShowsAtOnceStaysAfterReopeningAndLeavesTheStore)
+struct Closing {
+    const char* name;
+    std::function<void(QWidget*, dlgWinners&)> close;
+};
+
+TEST(dlgWinners, ResetShowsAtOnceAndIsHandedBackHoweverTheDialogCloses)
 {
-    Records = {RecordEntry{11, "Аня"}, RecordEntry{22, "Боря"}, RecordEntry{33, "Вера"}};
-    SaveSettings();
-    tk::FlushSettings();
-
-    dlgWinners first;
-    Texts timesAfterReset, namesAfterReset;
-    bool stayedOpen = false;
-    ShowDriven(first, [&](QWidget* w) {
-        first.cmdReset.Press();
-        stayedOpen = first.Loaded() && w->isVisible();
-        timesAfterReset = Captions(first.Label2);
-        namesAfterReset = Captions(first.Label3);
-        Key(w, Qt::Key_Escape);   // no cancel button: nothing happens
-        first.cmdOk.Press();
-    });
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(timesAfterReset, (Texts{"999 сек.", "999 сек.", "999 сек."}));
-    EXPECT_EQ(namesAfterReset, (Texts{"Неизвестен", "Неизвестен", "Неизвестен"}));
-    for (const auto& r : Records) {
-        EXPECT_EQ(r.Time, 999);
-        EXPECT_EQ(r.Name, "Неизвестен");
+    const Settings held = WithRecords({{{11, "Аня"}, {22, "Боря"}, {33, "Вера"}}});
+    Settings reset = held;
+    reset.Records = {{{999, "Неизвестен"}, {999, "Неизвестен"}, {999, "Неизвестен"}}};
+    const Closing cases[] = {
+        {"OK", [](QWidget*, dlgWinners& d) { d.cmdOk.Press(); }},
+        {"Enter", [](QWidget* w, dlgWinners& d) { d.cmdOk.SetFocus(); Key(w, Qt::Key_Return); }},
+        {"close button", [](QWidget* w, dlgWinners&) { dlgtest::CloseFromCaptionBar(w); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texts timesAfterReset, namesAfterReset;
+        bool stayedOpen = false;
+        const auto result = EditDriven<dlgWinners>(held, [&](dlgWinners& dialog, QWidget* w) {
+            dialog.cmdReset.Press();
+            stayedOpen = dialog.Loaded() && w->isVisible();
+            timesAfterReset = Captions(dialog.Label2);
+            namesAfterReset = Captions(dialog.Label3);
+            Key(w, Qt::Key_Escape);   // no cancel button: nothing happens
+            c.close(w, dialog);
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(timesAfterReset, (Texts{"999 сек.", "999 сек.", "999 сек."}));
+        EXPECT_EQ(namesAfterReset, (Texts{"Неизвестен", "Неизвестен", "Неизвестен"}));
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, reset);
     }
+}
 
-    dlgWinners again;
-    Texts timesReopened;
-    ShowDriven(again, [&](QWidget* w) {
-        timesReopened = Captions(again.Label2);
-        EXPECT_EQ(again.ActiveControl(), &again.cmdOk);
-        Key(w, Qt::Key_Return);
-    });
-    EXPECT_EQ(timesReopened, (Texts{"999 сек.", "999 сек.", "999 сек."}));
-
-    tk::ResetSettingsCache();   // read the file itself
-    const std::string app = tk::AppExeName();
-    EXPECT_EQ(GetSetting(app, "Records", "Name0", ""), "Аня");
-    EXPECT_EQ(GetSetting(app, "Records", "Time2", ""), " 33");
+TEST(dlgWinners, WithoutAResetNothingIsHandedBack)
+{
+    Texts times;
+    const auto result = EditDriven<dlgWinners>(WithRecords({{{11, "Аня"}, {22, "Боря"}, {33, "Вера"}}}),
+                                               [&](dlgWinners& dialog, QWidget* w) {
+                                                   times = Captions(dialog.Label2);
+                                                   EXPECT_EQ(dialog.ActiveControl(), &dialog.cmdOk);
+                                                   Key(w, Qt::Key_Return);
+                                               });
+    EXPECT_EQ(times, (Texts{"11 сек.", "22 сек.", "33 сек."}));
+    EXPECT_FALSE(result.has_value());
 }
 
 // How far to the right the label's text reaches, in pixels.
@@ -94,9 +105,7 @@ int InkWidth(QLabel* label)
 TEST(dlgWinners, NamesAreShownLiterally)
 {
     const char* const names[] = {"<b>Вася</b>", "A&B", "&&x&"};
-    Records = {RecordEntry{1, names[0]}, RecordEntry{2, names[1]}, RecordEntry{3, names[2]}};
-    dlgWinners dialog;
-    ShowDriven(dialog, [&](QWidget*) {
+    EditDriven<dlgWinners>(WithRecords({{{1, names[0]}, {2, names[1]}, {3, names[2]}}}), [&](dlgWinners& dialog, QWidget*) {
         for (size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(names[i]);
             auto* label = qobject_cast<QLabel*>(dialog.Label3[i]->impl()->widget);

@@ -35,14 +35,12 @@ protected:
         DropFolder();
         test_env::Set("XDG_CONFIG_HOME", oldConfig_);
     }
-    // A new empty folder for the store and settings back at their start values.
+    // A new empty folder for the store.
     void FreshStore()
     {
         DropFolder();
         root_ = test_env::MakeScratchFolder("zoldan-settings-");
         test_env::Set("XDG_CONFIG_HOME", root_.string());
-        SizeX = SizeY = KolMines = Rang = 0;
-        Records = {};
     }
     void DropFolder()
     {
@@ -73,12 +71,12 @@ protected:
 
 TEST_F(ModSettingsTest, EmptyStoreGivesTheFirstRunValues)
 {
-    LoadSettings();
-    EXPECT_EQ(SizeX, 8);
-    EXPECT_EQ(SizeY, 8);
-    EXPECT_EQ(KolMines, 10);
-    EXPECT_EQ(Rang, 0);
-    for (const RecordEntry& entry : Records) {
+    const Settings s = LoadSettings();
+    EXPECT_EQ(s.SizeX, 8);
+    EXPECT_EQ(s.SizeY, 8);
+    EXPECT_EQ(s.KolMines, 10);
+    EXPECT_EQ(s.Rang, 0);
+    for (const RecordEntry& entry : s.Records) {
         EXPECT_EQ(entry.Name, kNobody);
         EXPECT_EQ(entry.Time, 999);
     }
@@ -127,11 +125,11 @@ TEST_F(ModSettingsTest, OutOfRangeBoardValuesAreResetNotClamped)
     for (const BoardCase& c : cases) {
         FreshStore();
         Store(c.stored);
-        LoadSettings();
-        EXPECT_EQ(SizeX, c.sizeX) << c.what;
-        EXPECT_EQ(SizeY, c.sizeY) << c.what;
-        EXPECT_EQ(KolMines, c.kolMines) << c.what;
-        EXPECT_EQ(Rang, c.rang) << c.what;
+        const Settings s = LoadSettings();
+        EXPECT_EQ(s.SizeX, c.sizeX) << c.what;
+        EXPECT_EQ(s.SizeY, c.sizeY) << c.what;
+        EXPECT_EQ(s.KolMines, c.kolMines) << c.what;
+        EXPECT_EQ(s.Rang, c.rang) << c.what;
     }
 }
 
@@ -144,26 +142,25 @@ TEST_F(ModSettingsTest, StoredTimesAreReadDownAndRepaired)
     for (const auto& [text, time] : cases) {
         FreshStore();
         Store({{"Records/Time1", text}});
-        LoadSettings();
-        EXPECT_EQ(Records[1].Time, time) << '"' << text << '"';
-        EXPECT_EQ(Records[0].Time, 999) << text;
-        EXPECT_EQ(Records[2].Time, 999) << text;
+        const Settings s = LoadSettings();
+        EXPECT_EQ(s.Records[1].Time, time) << '"' << text << '"';
+        EXPECT_EQ(s.Records[0].Time, 999) << text;
+        EXPECT_EQ(s.Records[2].Time, 999) << text;
     }
 }
 
 TEST_F(ModSettingsTest, StoredNamesAreTakenAsTheyStand)
 {
     Store({{"Records/Name0", ""}, {"Records/Name1", "  Пётр \"Краб\" = ; ,\nвторая строка"}});
-    LoadSettings();
-    EXPECT_EQ(Records[0].Name, "");   // the default is only for a missing entry
-    EXPECT_EQ(Records[1].Name, "  Пётр \"Краб\" = ; ,\nвторая строка");
-    EXPECT_EQ(Records[2].Name, kNobody);
+    const Settings s = LoadSettings();
+    EXPECT_EQ(s.Records[0].Name, "");   // the default is only for a missing entry
+    EXPECT_EQ(s.Records[1].Name, "  Пётр \"Краб\" = ; ,\nвторая строка");
+    EXPECT_EQ(s.Records[2].Name, kNobody);
 }
 
 TEST_F(ModSettingsTest, FirstRunSavesBlankLedNumbers)
 {
-    LoadSettings();
-    SaveSettings();
+    SaveSettings(LoadSettings());
     tk::FlushSettings();
     tk::ResetSettingsCache();
 
@@ -180,8 +177,7 @@ TEST_F(ModSettingsTest, FirstRunSavesBlankLedNumbers)
 
 TEST_F(ModSettingsTest, FirstRunFileHoldsTheSameTextOnEveryPlatform)
 {
-    LoadSettings();
-    SaveSettings();
+    SaveSettings(LoadSettings());
     tk::FlushSettings();
     std::ifstream in(root_ / (tk::AppExeName() + ".ini"), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -193,12 +189,13 @@ TEST_F(ModSettingsTest, FirstRunFileHoldsTheSameTextOnEveryPlatform)
 
 TEST_F(ModSettingsTest, SavesUnderTheExactKeysWithoutRangeTests)
 {
-    SizeX = -5;
-    SizeY = 100;
-    KolMines = 32767;
-    Rang = 3;
-    Records = {{{1234, "Ася"}, {-7, ""}, {42, " Борис "}}};
-    SaveSettings();
+    Settings s;
+    s.SizeX = -5;
+    s.SizeY = 100;
+    s.KolMines = 32767;
+    s.Rang = 3;
+    s.Records = {{{1234, "Ася"}, {-7, ""}, {42, " Борис "}}};
+    SaveSettings(s);
     tk::FlushSettings();
     tk::ResetSettingsCache();
 
@@ -220,37 +217,25 @@ TEST_F(ModSettingsTest, RecordsAreReadFromTheirOwnKeys)
 {
     Store({{"Records/Name0", "А"}, {"Records/Time0", " 5"}, {"Records/Name1", "Б"}, {"Records/Time1", " 6"},
            {"Records/Name2", "В"}, {"Records/Time2", " 7"}, {"Records/Name 1", "wrong"}, {"Records/Time 1", " 1"}});
-    LoadSettings();
-    EXPECT_EQ(Records[0].Name, "А");
-    EXPECT_EQ(Records[0].Time, 5);
-    EXPECT_EQ(Records[1].Name, "Б");
-    EXPECT_EQ(Records[1].Time, 6);
-    EXPECT_EQ(Records[2].Name, "В");
-    EXPECT_EQ(Records[2].Time, 7);
+    const Settings s = LoadSettings();
+    EXPECT_EQ(s.Records, (std::array<RecordEntry, 3>{{{5, "А"}, {6, "Б"}, {7, "В"}}}));
 }
 
 TEST_F(ModSettingsTest, ARunReadsWhatThePreviousRunSaved)
 {
-    LoadSettings();
-    SizeX = 16;
-    SizeY = 12;
-    KolMines = 40;
-    Rang = 3;
-    Records[2] = {123, "Зоя"};
-    SaveSettings();
+    Settings saved = LoadSettings();
+    saved.SizeX = 16;
+    saved.SizeY = 12;
+    saved.KolMines = 40;
+    saved.Rang = 3;
+    saved.Records[2] = {123, "Зоя"};
+    SaveSettings(saved);
     tk::FlushSettings();
     tk::ResetSettingsCache();
 
-    SizeX = SizeY = KolMines = Rang = 0;
-    Records = {};
-    LoadSettings();
-    EXPECT_EQ(SizeX, 16);
-    EXPECT_EQ(SizeY, 12);
-    EXPECT_EQ(KolMines, 40);
-    EXPECT_EQ(Rang, 3);
-    EXPECT_EQ(Records[2].Time, 123);
-    EXPECT_EQ(Records[2].Name, "Зоя");
-    EXPECT_EQ(Records[0].Name, kNobody);
+    const Settings loaded = LoadSettings();
+    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(loaded.Records[0].Name, kNobody);
 }
 
 TEST_F(ModSettingsTest, StoreBelongsToTheExecutableName)
@@ -259,9 +244,34 @@ TEST_F(ModSettingsTest, StoreBelongsToTheExecutableName)
     SaveSetting("other_program", "Settings", "SizeX", " 20");
     tk::FlushSettings();
     tk::ResetSettingsCache();
-    LoadSettings();
-    EXPECT_EQ(SizeX, 8);
+    EXPECT_EQ(LoadSettings().SizeX, 8);
     EXPECT_EQ(tk::AppExeName(), "test_settings");
+}
+
+// A win beats the best time of the level played only when strictly faster, and only a preset
+// level keeps one.
+TEST(BestTimeTest, OnlyAStrictlyFasterPresetWinIsARecord)
+{
+    struct Case { int16_t rang, stored, seconds; bool record; };
+    const Case cases[] = {
+        {0, 120, 1, true},   {1, 50, 49, true},  {2, 50, 49, true},
+        {1, 50, 50, false},  {2, 50, 51, false},  // equal or slower
+        {0, 999, 999, false},                     // the clock's ceiling does not beat "no time yet"
+        {0, 0, 0, false},                         // a stored 0 is beaten by nothing
+        {3, 50, 10, false},                       // a board of one's own keeps no times
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.rang << ", " << c.stored << " s stored, " << c.seconds << " s");
+        Settings s;
+        s.Rang = c.rang;
+        s.Records = {{{c.stored, "А"}, {c.stored, "Б"}, {c.stored, "В"}}};
+        const auto recorded = WithBestTime(s, c.seconds);
+        ASSERT_EQ(recorded.has_value(), c.record);
+        if (!recorded) continue;
+        Settings expected = s;
+        expected.Records[size_t(c.rang)].Time = c.seconds;   // the time only: the name comes later
+        EXPECT_EQ(*recorded, expected);
+    }
 }
 
 }

@@ -206,9 +206,8 @@ TEST(DialogForm, FocusStartsAtFirstTextBoxAndAccessKeyMovesToTheNext)
 TEST(DialogForm, PlacedCentredOverItsOwnerWithExactClientArea)
 {
     tk::MainForm owner;
-    owner.SetWidth(6000);
-    owner.SetHeight(4500);
-    owner.Move(1500, 1200);
+    owner.SetClientSize(394, 255);
+    owner.Move(100, 80);
     owner.Show();
     SampleDialog dialog(true);
     int32_t left = 0, top = 0, width = 0, height = 0;
@@ -222,8 +221,10 @@ TEST(DialogForm, PlacedCentredOverItsOwnerWithExactClientArea)
         EXPECT_EQ(dialog.Second.Height(), 285);
         dialog.cmdOk.Press();
     });
-    EXPECT_NEAR(left + width / 2, owner.Left() + owner.Width() / 2, 15);
-    EXPECT_NEAR(top + height / 2, owner.Top() + owner.Height() / 2, 15);
+    // The dialog's own measures are in twips.
+    constexpr int P = tk::TwipsPerPixel;
+    EXPECT_NEAR(left + width / 2, (owner.Left() + owner.Width() / 2) * P, 15);
+    EXPECT_NEAR(top + height / 2, (owner.Top() + owner.Height() / 2) * P, 15);
 }
 
 TEST(TextBox, SelectionAndTextWithoutLengthLimit)

@@ -26,13 +26,13 @@ protected:
     {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
-    // What a new game does: a caption, a menu, two sizes in a row and a drawing.
+    // What a new game does: a client size that makes the window width x height, and a drawing.
     void Build(int width, int height)
     {
-        form.SetWidth(width * 15.0);
-        form.SetHeight(height * 15.0);
+        const tk::FrameLayout l = tk::ImplOf(form)->frame->Layout();
+        form.SetClientSize(width - 2 * l.frame, height - l.clientTop - l.frame);
         form.Cls();
-        form.Line(0, 0, 150, 150, 0);
+        form.Line(0, 0, 10, 10, 0);
     }
     int Painted() const { return tk::ImplOf(form)->frame->framePaints; }
     tk::MainForm form;
@@ -46,7 +46,7 @@ TEST_P(FramePaintTest, AHiddenWindowPaintsNoFrameAndIsLaidOutOnceAtItsSize)
     EXPECT_TRUE(tk::ImplOf(form)->frame->client->surface.isNull()) << "laid out at a size nobody set";
     Build(200, 150);
     Build(300, 250);
-    EXPECT_EQ(form.ScaleWidth(), (300 - 6) * 15);
+    EXPECT_EQ(form.ClientWidth(), 300 - 6);
     EXPECT_EQ(Painted(), 0);
 
     form.Show();

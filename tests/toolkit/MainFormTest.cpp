@@ -4,6 +4,7 @@
 #include "toolkit/qt/QtTesting.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,17 +47,28 @@ TEST(MainFormTest, ACancelledUnloadKeepsTheWindow)
     EXPECT_FALSE(form.Loaded());
 }
 
-TEST(MainFormTest, OuterSizeRoundsTwipsToEvenPixels)
+// The client area is what was asked, below the menu bar as tall as it really is; the window
+// is the frame and the bar around it.
+TEST(MainFormTest, TheClientAreaIsExactlyTheAskedSizeBelowTheRealMenuBar)
 {
-    tk::MainForm form;
-    form.SetWidth(2370);
-    EXPECT_EQ(form.Width(), 2370);
-    form.SetHeight(1507.5);   // 100.5 px: halves go to the even neighbour
-    EXPECT_EQ(form.Height(), 1500);
-    form.SetHeight(1522.5);   // 101.5 px
-    EXPECT_EQ(form.Height(), 1530);
-    form.Move(1507.5, 22.5);
-    EXPECT_EQ(form.Left(), 1500);
-    EXPECT_EQ(form.Top(), 30);
+    for (int pointSize : {0, 9, 24}) {
+        tk::MainForm form;
+        QMenuBar* bar = tk::ImplOf(form)->frame->menuBar;
+        if (pointSize) {
+            QFont font = bar->font();
+            font.setPointSize(pointSize);
+            bar->setFont(font);
+        }
+        form.AddMenu("&Игра").AddItem("Новая &игра", [] {});
+        form.SetClientSize(152, 195);
+        form.Show();
+        const QRect client = tk::ImplOf(form)->frame->client->geometry();
+        EXPECT_EQ(client.size(), QSize(152, 195)) << "menu font " << pointSize;
+        EXPECT_EQ(std::pair(form.ClientWidth(), form.ClientHeight()), std::pair(152, 195)) << "menu font " << pointSize;
+        EXPECT_EQ(client.top(), bar->geometry().bottom() + 2) << "one line below the bar";
+        EXPECT_EQ(form.Width(), 152 + 2 * client.left());
+        EXPECT_EQ(form.Height(), client.bottom() + 1 + client.left()) << "the frame below as on the sides";
+        form.Unload();
+    }
 }
 }

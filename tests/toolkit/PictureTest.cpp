@@ -13,8 +13,8 @@ TEST(PictureTest, EveryPictureHasItsSizeAndColours)
                    Case{tk::ResBackground, 795, 596}, Case{tk::ResLogo, 75, 26}, Case{tk::ResIcon, 32, 32}}) {
         const tk::Picture p = tk::LoadResPicture(c.id);
         ASSERT_FALSE(p.IsNull()) << "picture " << c.id;
-        EXPECT_EQ(p.Width(), c.width * tk::TwipsPerPixel) << "picture " << c.id;
-        EXPECT_EQ(p.Height(), c.height * tk::TwipsPerPixel) << "picture " << c.id;
+        EXPECT_EQ(p.Width(), c.width) << "picture " << c.id;
+        EXPECT_EQ(p.Height(), c.height) << "picture " << c.id;
     }
     const tk::Picture cells = tk::LoadResPicture(tk::ResCellStrip);
     EXPECT_EQ(tk::PixelOf(cells, 0, 0), tk::RGB(255, 255, 255)) << "a covered cell's top-left edge is white";

@@ -5,18 +5,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int P = tk::TwipsPerPixel;
-
 class SurfaceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         form.SetPicture(tk::LoadResPicture(tk::ResBackground));
-        form.SetWidth(400 * P);
-        form.SetHeight(300 * P);
+        form.SetClientSize(400, 300);
         form.Cls();
     }
-    tk::Colour At(int x, int y) const { return form.Point(x * P, y * P); }
+    tk::Colour At(int x, int y) const { return form.Point(x, y); }
     tk::Colour Background(int x, int y) const { return tk::PixelOf(tk::LoadResPicture(tk::ResBackground), x, y); }
     tk::MainForm form;
 };
@@ -24,7 +21,7 @@ protected:
 TEST_F(SurfaceTest, ClsShowsTheBackgroundPictureUnscaled)
 {
     for (auto [x, y] : {std::pair{0, 0}, {10, 3}, {150, 120}, {300, 200}}) EXPECT_EQ(At(x, y), Background(x, y));
-    form.Line(0, 0, 100 * P, 0, tk::QBColor(15));
+    form.Line(0, 0, 100, 0, tk::QBColor(15));
     form.Cls();
     EXPECT_EQ(At(5, 0), Background(5, 0));
 }
@@ -32,8 +29,8 @@ TEST_F(SurfaceTest, ClsShowsTheBackgroundPictureUnscaled)
 TEST_F(SurfaceTest, LineLeavesOutItsEndPoint)
 {
     const tk::Colour white = tk::QBColor(15);
-    form.Line(10 * P, 5 * P, 20 * P, 5 * P, white);
-    form.Line(30 * P, 5 * P, 30 * P, 15 * P, white);
+    form.Line(10, 5, 20, 5, white);
+    form.Line(30, 5, 30, 15, white);
     EXPECT_EQ(At(10, 5), white);
     EXPECT_EQ(At(19, 5), white);
     EXPECT_EQ(At(20, 5), Background(20, 5));
@@ -45,7 +42,7 @@ TEST_F(SurfaceTest, LineLeavesOutItsEndPoint)
 TEST_F(SurfaceTest, BoxIncludesBothCorners)
 {
     const tk::Colour grey = tk::QBColor(8);
-    form.LineBox(40 * P, 40 * P, 45 * P, 42 * P, grey);
+    form.LineBox(40, 40, 45, 42, grey);
     for (auto [x, y] : {std::pair{40, 40}, {45, 40}, {40, 42}, {45, 42}, {43, 40}, {45, 41}}) EXPECT_EQ(At(x, y), grey);
     EXPECT_EQ(At(42, 41), Background(42, 41));   // the inside stays
 }
@@ -53,7 +50,7 @@ TEST_F(SurfaceTest, BoxIncludesBothCorners)
 TEST_F(SurfaceTest, PaintPictureCopiesOneFrameOfAStrip)
 {
     const tk::Picture faces = tk::LoadResPicture(tk::ResFaceStrip);
-    form.PaintPicture(faces, 60 * P, 70 * P, 2 * 24 * P, 24 * P);   // frame 2
+    form.PaintPicture(faces, 60, 70, 2 * 24, 24);   // frame 2
     for (int y = 0; y < 24; y += 5)
         for (int x = 0; x < 24; x += 3) EXPECT_EQ(At(60 + x, 70 + y), tk::PixelOf(faces, x, 48 + y)) << x << "," << y;
     EXPECT_EQ(At(60, 94), Background(60, 94));   // one frame tall, no more

@@ -15,11 +15,18 @@
 namespace {
 const std::string kCaption = "Зольдан из \"Фортиля\"";
 
-// Band k of the ramp on a window this wide (real pixels), with the system's look.
+// How many bands the ramp has on a window this wide (real pixels), with the system's look.
+int Bands(int width)
+{
+    const native::ui::CaptionLook l = native::ui::SystemCaptionLook();
+    return (width - 2 * l.frame - 3 * l.buttonWidth + 6) / 8;
+}
+
+// Band k of the ramp.
 uint32_t Band(int width, bool active, int k)
 {
     const native::ui::CaptionLook l = native::ui::SystemCaptionLook();
-    const int n = (width - 2 * l.frame - 3 * l.buttonWidth + 6) / 8;
+    const int n = Bands(width);
     std::vector<tk::Colour> table(size_t(n) + 1, 0);
     modGradient::FillGradient(table, 0, active ? l.activeCaption : l.inactiveCaption);
     return table[size_t(k)];
@@ -33,14 +40,13 @@ int RampEnd(int width)
 }
 
 struct Window {
-    Window(int width, const std::string& caption) : title(caption)
+    Window(int width, const std::string& caption) : title(caption)   // the client area's width
     {
         form = std::make_unique<tk::MainForm>();
         form->SetCaption(caption);
         form->SetIcon(tk::LoadResPicture(tk::ResIcon));
         form->SetCaptionPainter(&modGradient::PaintCaption);
-        form->SetWidth(width * tk::TwipsPerPixel);
-        form->SetHeight(200 * tk::TwipsPerPixel);
+        form->SetClientSize(width, 150);
         form->Show();
         test_native::PumpMessages(200);
         hwnd = test_native::FindGameWindow(caption);
@@ -59,7 +65,7 @@ TEST(CaptionWindow, PaintedWithTheFrameAndOnEveryChangeOfActivation)
 {
     Window game(300, kCaption);
     ASSERT_NE(game.hwnd, nullptr);
-    const int w = game.Width(), end = RampEnd(w), bands = (end - game.Frame()) / 8;
+    const int w = game.Width(), end = RampEnd(w), bands = Bands(w);
     ASSERT_GE(bands, 30);
 
     test_native::SendNonClientPaint(game.hwnd);
@@ -81,11 +87,11 @@ TEST(CaptionWindow, FollowsTheNewWidth)
 {
     Window game(300, kCaption);
     ASSERT_NE(game.hwnd, nullptr);
-    game.form->SetWidth(420 * tk::TwipsPerPixel);
+    game.form->SetClientSize(420, 150);
     test_native::PumpMessages(200);
     const int w = game.Width();
     ASSERT_GT(w, 400);
-    const int bands = (RampEnd(w) - game.Frame()) / 8;
+    const int bands = Bands(w);
     EXPECT_EQ(game.BandOnScreen(bands - 2), Band(w, true, bands - 2));
     EXPECT_EQ(game.BandOnScreen(28), Band(w, true, 28));
 }
@@ -99,7 +105,7 @@ TEST(CaptionWindow, EveryWindowHasItsOwn)
     test_native::SendNonClientPaint(first.hwnd);
     test_native::SendNonClientPaint(second.hwnd);
     const int w1 = first.Width(), w2 = second.Width();
-    const int b1 = (RampEnd(w1) - first.Frame()) / 8, b2 = (RampEnd(w2) - second.Frame()) / 8;
+    const int b1 = Bands(w1), b2 = Bands(w2);
     const bool firstActive = first.BandOnScreen(b1 - 2) == Band(w1, true, b1 - 2);
     EXPECT_EQ(first.BandOnScreen(b1 - 2), Band(w1, firstActive, b1 - 2));
     EXPECT_EQ(second.BandOnScreen(b2 - 2), Band(w2, true, b2 - 2));
@@ -117,7 +123,7 @@ TEST(CaptionWindow, ThePaintsLeaveNoDrawingObjectBehind)
         test_native::SendNonClientPaint(game.hwnd);
         test_native::SendActivation(game.hwnd, i % 2 == 0);
     }
-    game.form->SetWidth(320 * tk::TwipsPerPixel);
+    game.form->SetClientSize(320, 150);
     test_native::PumpMessages(100);
     EXPECT_EQ(test_native::FreeGdiSlots(), free);
 }

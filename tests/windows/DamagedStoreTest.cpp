@@ -36,14 +36,14 @@ TEST(DamagedStoreOnWindowsTest, EveryFixtureGivesSettingsInRangeAndIsWrittenBack
         fs::copy_file(fixture.path(), store);
         const std::string name = fixture.path().filename().string();
 
-        LoadSettings();
-        EXPECT_TRUE(SizeX >= 8 && SizeX <= 30) << name;
-        EXPECT_TRUE(SizeY >= 8 && SizeY <= 20) << name;
-        EXPECT_TRUE(KolMines >= 10 && KolMines <= (SizeY - 1) * (SizeX - 1)) << name;
-        EXPECT_TRUE(Rang >= 0 && Rang <= 3) << name;
-        for (const RecordEntry& record : Records) EXPECT_TRUE(record.Time >= 0 && record.Time <= 999) << name;
+        const Settings s = LoadSettings();
+        EXPECT_TRUE(s.SizeX >= 8 && s.SizeX <= 30) << name;
+        EXPECT_TRUE(s.SizeY >= 8 && s.SizeY <= 20) << name;
+        EXPECT_TRUE(s.KolMines >= 10 && s.KolMines <= (s.SizeY - 1) * (s.SizeX - 1)) << name;
+        EXPECT_TRUE(s.Rang >= 0 && s.Rang <= 3) << name;
+        for (const RecordEntry& record : s.Records) EXPECT_TRUE(record.Time >= 0 && record.Time <= 999) << name;
 
-        SaveSettings();
+        SaveSettings(s);
         tk::FlushSettings();
         const tk::ini::Document written = tk::ini::Parse(Read(store));
         EXPECT_TRUE(written.wellFormed) << name;

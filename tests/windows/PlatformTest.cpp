@@ -1,5 +1,4 @@
-// The registry, sound and program-file calls over the real system, under Wine.
-#include "settings/modRegistry.h"
+// The sound and program-file calls over the real system, under Wine.
 #include "toolkit/App.h"
 #include "toolkit/Sound.h"
 
@@ -11,15 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(RegistryOnWindowsTest, MenuHeightComesFromTheSystem)
-{
-    // The test prefix keeps it as Windows does, in negative twips.
-    EXPECT_EQ(modRegistry::ReadRegistryValue(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", "MenuHeight"),
-              "-270");
-    EXPECT_EQ(modRegistry::ReadRegistryValue(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", "NoSuchValue"),
-              std::nullopt);
-}
 
 TEST(ProgramFileTest, FolderAndBaseNameOfTheRunningProgram)
 {

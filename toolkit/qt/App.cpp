@@ -1,5 +1,6 @@
 #include "toolkit/App.h"
 
+#include "toolkit/FormList.h"
 #include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>

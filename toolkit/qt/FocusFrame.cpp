@@ -4,10 +4,9 @@
 
 namespace tk {
 
-void MainForm::ShowFocusFrame(int32_t left, int32_t top, int32_t width, int32_t height)
+void MainForm::ShowFocusFrame(int left, int top, int width, int height)
 {
-    impl_->frame->client->SetFocusFrame(
-        QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel));
+    impl_->frame->client->SetFocusFrame(QRect(left, top, width, height));
 }
 
 void MainForm::HideFocusFrame()

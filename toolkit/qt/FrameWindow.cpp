@@ -2,7 +2,6 @@
 // bar painted around the client area, the menu bar and the client area, and turns Qt's events
 // into the form's.
 #include "toolkit/qt/MainFormImpl.h"
-#include "toolkit/Registry.h"
 #include "toolkit/qt/ClassicLook.h"
 #include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/QtText.h"
@@ -37,17 +36,28 @@ FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::Fra
     menuBar->setPalette(ClassicPalette());
     GiveDesktopMenuKeys(menuBar);
     client = new SurfaceWidget(form, this);
-    SetMenuHeightProvider([this] { return Layout().menuHeight; });
 }
 
-FrameWidget::~FrameWidget()
-{
-    SetMenuHeightProvider({});
-}
+FrameWidget::~FrameWidget() = default;
 
 FrameLayout FrameWidget::Layout() const
 {
     return FrameLayout::For(menuBar->sizeHint().height());
+}
+
+void FrameWidget::SetClientSize(const QSize& asked)
+{
+    askedClient_ = asked;
+    const FrameLayout l = Layout();
+    setFixedSize(std::max(1, asked.width() + 2 * l.frame), std::max(1, asked.height() + l.clientTop + l.frame));
+    SizeChanged();
+}
+
+// A menu added later may make the bar taller; the client area keeps its size.
+void FrameWidget::MenusChanged()
+{
+    layoutStale_ = true;
+    if (askedClient_.isValid()) SetClientSize(askedClient_);
 }
 
 void FrameWidget::EnsureLayout()

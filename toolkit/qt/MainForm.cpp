@@ -2,26 +2,14 @@
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/MenuImpl.h"
 #include "toolkit/qt/PictureImpl.h"
-#include "toolkit/SettingsStore.h"
-#include "toolkit/Unloading.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
-#include <cmath>
-#include <cstring>
-#include <cstdlib>
-#include <set>
 
 namespace tk {
 
 namespace {
-std::set<MainForm*>& LiveForms()
-{
-    static std::set<MainForm*> forms;
-    return forms;
-}
-
 QRect ToQRect(const DirtyPixels& r)
 {
     return QRect(r.left, r.top, r.width, r.height);
@@ -31,44 +19,24 @@ QRect ToQRect(const DirtyPixels& r)
 MainForm::MainForm() : impl_(std::make_unique<Impl>())
 {
     impl_->frame = new FrameWidget(*this);
-    LiveForms().insert(this);
 }
 
 MainForm::~MainForm()
 {
-    LiveForms().erase(this);
     delete impl_->frame;
 }
 
-void UnloadAllForms()
+void MainForm::PutOnScreen()
 {
-    const std::set<MainForm*> forms = LiveForms();
-    for (MainForm* f : forms) f->Unload();
-}
-
-void MainForm::Load()
-{
-    if (impl_->loaded) return;
-    impl_->loaded = true;
-    Form_Load();
-}
-
-void MainForm::Show()
-{
-    Load();
     WatchFirstFrame(*impl_->frame);
     impl_->frame->show();
 }
 
-void MainForm::Unload()
+void MainForm::CloseAndQuit()
 {
-    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
-    FlushSettings();
     impl_->frame->hide();
-    QCoreApplication::quit();   // unloading the main window ends the program
+    QCoreApplication::quit();
 }
-
-bool MainForm::Loaded() const { return impl_->loaded; }
 
 void MainForm::SetCaption(const std::string& caption)
 {
@@ -114,45 +82,38 @@ Menu& MainForm::AddMenu(const std::string& caption)
     return menu;
 }
 
-void MainForm::SetWidth(double twips)
+void MainForm::SetClientSize(int width, int height)
 {
-    impl_->frame->setFixedWidth(std::max(1, Pixels(twips)));
-    impl_->frame->SizeChanged();
+    impl_->frame->SetClientSize(QSize(std::max(0, width), std::max(0, height)));
 }
 
-void MainForm::SetHeight(double twips)
-{
-    impl_->frame->setFixedHeight(std::max(1, Pixels(twips)));
-    impl_->frame->SizeChanged();
-}
-int32_t MainForm::Width() const { return impl_->frame->width() * TwipsPerPixel; }
-int32_t MainForm::Height() const { return impl_->frame->height() * TwipsPerPixel; }
-void MainForm::Move(double left, double top) { impl_->frame->Place(QPoint(Pixels(left), Pixels(top))); }
-int32_t MainForm::Left() const { return impl_->frame->x() * TwipsPerPixel; }
-int32_t MainForm::Top() const { return impl_->frame->y() * TwipsPerPixel; }
-int32_t MainForm::ScaleWidth() const { return impl_->Surface().width() * TwipsPerPixel; }
-int32_t MainForm::ScaleHeight() const { return impl_->Surface().height() * TwipsPerPixel; }
+int MainForm::ClientWidth() const { return impl_->Surface().width(); }
+int MainForm::ClientHeight() const { return impl_->Surface().height(); }
+int MainForm::Width() const { return impl_->frame->width(); }
+int MainForm::Height() const { return impl_->frame->height(); }
+void MainForm::Move(int left, int top) { impl_->frame->Place(QPoint(left, top)); }
+int MainForm::Left() const { return impl_->frame->x(); }
+int MainForm::Top() const { return impl_->frame->y(); }
 
-void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+void MainForm::Line(int x1, int y1, int x2, int y2, Colour colour)
 {
     SurfaceWidget* s = &impl_->Surface();
     s->Dirty(ToQRect(SurfaceLine(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
-void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+void MainForm::LineBox(int x1, int y1, int x2, int y2, Colour colour)
 {
     SurfaceWidget* s = &impl_->Surface();
     s->Dirty(ToQRect(SurfaceBox(PixelsOf(s->surface), x1, y1, x2, y2, colour)));
 }
 
-void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
+void MainForm::PaintPicture(const Picture& picture, int x, int y, int sourceY, int rows)
 {
     if (picture.IsNull()) return;
     SurfaceWidget* s = &impl_->Surface();
     // Decoded only as far as the rows asked for.
-    const int sourceRows = sourceY / TwipsPerPixel + sourceHeight / TwipsPerPixel;
-    const QImage& from = picture.impl()->Pixels(QSize(picture.impl()->Size().width(), sourceRows));
-    s->Dirty(ToQRect(SurfacePicture(PixelsOf(s->surface), PixelsOf(from), x, y, sourceY, sourceHeight)));
+    const QImage& from = picture.impl()->Pixels(QSize(picture.impl()->Size().width(), sourceY + rows));
+    s->Dirty(ToQRect(SurfacePicture(PixelsOf(s->surface), PixelsOf(from), x, y, sourceY, rows)));
 }
 
 void MainForm::Cls()
@@ -162,7 +123,7 @@ void MainForm::Cls()
     s->Dirty(s->surface.rect());
 }
 
-Colour MainForm::Point(int32_t x, int32_t y) const
+Colour MainForm::Point(int x, int y) const
 {
     return SurfacePoint(PixelsOf(std::as_const(impl_->Surface().surface)), x, y);
 }
@@ -173,16 +134,16 @@ void MainForm::SetCaptionPainter(CaptionPainter painter)
     impl_->frame->PaintWholeFrame();
 }
 
-int32_t ScreenWidth()
+int ScreenWidth()
 {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() * TwipsPerPixel : 0;
+    return s ? s->geometry().width() : 0;
 }
 
-int32_t ScreenHeight()
+int ScreenHeight()
 {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() * TwipsPerPixel : 0;
+    return s ? s->geometry().height() : 0;
 }
 
 }

@@ -83,7 +83,9 @@ public:
     // The menu bar and the client area follow the window's size when first needed (to draw, to
     // measure, to show), so that sizes set one after the other are laid out once.
     void EnsureLayout();
-    void MenusChanged() { layoutStale_ = true; }
+    void MenusChanged();
+    // The window's size for this client area below the menu bar as it is now.
+    void SetClientSize(const QSize& client);
     void SizeChanged();
     void PaintWholeFrame();
     void Place(const QPoint& topLeft);   // where the game puts the window
@@ -113,6 +115,7 @@ private:
     KeyRepeats* keyRepeats_ = nullptr;   // a child, made at the first board key
     bool layoutStale_ = true;
     QSize laidOut_;
+    QSize askedClient_;   // invalid until the game asks for one
     std::unique_ptr<QRgb[]> pixels_;   // behind nonClient and the client's surface
     QSize told_;                       // the size the frame was last painted at
     bool frameStale_ = true;      // the frame image lags the window's size
@@ -134,9 +137,6 @@ private:
     void HoldPixels(const QRect& clientRect);
 };
 
-// Unloads every main window still loaded (the program is ending).
-void UnloadAllForms();
-
 // Lets the start-up benchmark see the first frame of the window, when it asks for that.
 void WatchFirstFrame(QWidget& window);
 
@@ -146,8 +146,6 @@ struct MainForm::Impl {
     Picture icon;
     Picture background;
     std::deque<std::unique_ptr<Menu>> menus;
-    bool loaded = false;
-    bool unloading = false;
     // The client area, laid out at the window's current size.
     SurfaceWidget& Surface() const
     {

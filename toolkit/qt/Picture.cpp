@@ -26,8 +26,8 @@ Picture& Picture::operator=(const Picture&) = default;
 Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
 bool Picture::IsNull() const { return !impl_ || impl_->Size().isEmpty(); }
-int32_t Picture::Width() const { return IsNull() ? 0 : impl_->Size().width() * 15; }
-int32_t Picture::Height() const { return IsNull() ? 0 : impl_->Size().height() * 15; }
+int Picture::Width() const { return IsNull() ? 0 : impl_->Size().width(); }
+int Picture::Height() const { return IsNull() ? 0 : impl_->Size().height(); }
 
 QImage StoredBitmap::Decode(QSize part) const
 {

@@ -51,12 +51,12 @@ void PictureBox::SetPicture(const Picture& picture)
     impl_->widget->update();
 }
 
-void PictureBox::Move(int32_t left, int32_t top) { impl_->widget->move(left / TwipsPerPixel, top / TwipsPerPixel); }
+void PictureBox::Move(int left, int top) { impl_->widget->move(left, top); }
 void PictureBox::SetVisible(bool visible) { impl_->widget->setVisible(visible); }
 bool PictureBox::Visible() const { return !impl_->widget->isHidden(); }
-int32_t PictureBox::Left() const { return impl_->widget->x() * TwipsPerPixel; }
-int32_t PictureBox::Top() const { return impl_->widget->y() * TwipsPerPixel; }
-int32_t PictureBox::Width() const { return impl_->widget->width() * TwipsPerPixel; }
-int32_t PictureBox::Height() const { return impl_->widget->height() * TwipsPerPixel; }
+int PictureBox::Left() const { return impl_->widget->x(); }
+int PictureBox::Top() const { return impl_->widget->y(); }
+int PictureBox::Width() const { return impl_->widget->width(); }
+int PictureBox::Height() const { return impl_->widget->height(); }
 
 }

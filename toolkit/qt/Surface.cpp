@@ -1,5 +1,5 @@
 // The client area: it shows the retained drawing surface and hands mouse events to the form
-// in twips, with the button values the form's handlers expect.
+// as the pixel under the pointer, with the button values the form's handlers expect.
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/PictureImpl.h"
 
@@ -86,17 +86,17 @@ int16_t ShiftValue(Qt::KeyboardModifiers m)
     return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
 }
 
-// The pixel under the pointer, in twips.
-float Twips(double logical)
+// The pixel under the pointer, also left of or above the client area while it is held.
+int PixelAt(double logical)
 {
-    return float(std::floor(logical) * TwipsPerPixel);
+    return int(std::floor(logical));
 }
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e)
 {
     const int16_t b = ButtonValue(e->button());
-    if (b) form_.Form_MouseDown(b, ShiftValue(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    if (b) form_.Form_MouseDown(b, ShiftValue(e->modifiers()), PixelAt(e->position().x()), PixelAt(e->position().y()));
 }
 
 void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e)
@@ -107,14 +107,14 @@ void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e)
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    form_.Form_MouseMove(HeldButtons(e->buttons()), ShiftValue(e->modifiers()), Twips(e->position().x()),
-                         Twips(e->position().y()));
+    form_.Form_MouseMove(HeldButtons(e->buttons()), ShiftValue(e->modifiers()), PixelAt(e->position().x()),
+                         PixelAt(e->position().y()));
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     const int16_t b = ButtonValue(e->button());
-    if (b) form_.Form_MouseUp(b, ShiftValue(e->modifiers()), Twips(e->position().x()), Twips(e->position().y()));
+    if (b) form_.Form_MouseUp(b, ShiftValue(e->modifiers()), PixelAt(e->position().x()), PixelAt(e->position().y()));
 }
 
 }

@@ -8,13 +8,6 @@ namespace tk {
 void RecordSounds(std::vector<std::string>* requests) { hooks::SoundRequests = requests; }
 void SetDialogShownHook(std::function<void(DialogForm&)> hook) { hooks::DialogShown() = std::move(hook); }
 
-void RegistrySetValue(HKEY root, const std::string& subKey, const std::string& name, uint32_t type,
-                      const std::vector<uint8_t>& data)
-{
-    hooks::RegistrySetValue(root, subKey, name, type, data);
-}
-void RegistryClear() { hooks::RegistryClear(); }
-
 void ResetSettingsCache() { hooks::ResetSettingsCache(); }
 
 }

@@ -1,24 +1,12 @@
 #include "toolkit/windows/MainFormImpl.h"
 
 #include "toolkit/KeyScanCodes.h"
-#include "toolkit/SettingsStore.h"
-#include "toolkit/Unloading.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
 
 #include <algorithm>
-#include <cmath>
-#include <set>
 
 namespace tk {
-
-namespace {
-std::set<MainForm*>& LiveForms()
-{
-    static std::set<MainForm*> forms;
-    return forms;
-}
-}
 
 void MainForm::Impl::ResizeSurface(int w, int h)
 {
@@ -45,11 +33,10 @@ MainForm::MainForm() : impl_(std::make_unique<Impl>())
     native::ui::GameWindowEvents events;
     events.mouse = [this](native::ui::MouseKind kind, int button, int shift, int x, int y) {
         const auto b = int16_t(button), s = int16_t(shift);
-        const float tx = float(x * TwipsPerPixel), ty = float(y * TwipsPerPixel);
         switch (kind) {
-        case native::ui::MouseKind::Down: Form_MouseDown(b, s, tx, ty); break;
-        case native::ui::MouseKind::Move: Form_MouseMove(b, s, tx, ty); break;
-        case native::ui::MouseKind::Up: Form_MouseUp(b, s, tx, ty); break;
+        case native::ui::MouseKind::Down: Form_MouseDown(b, s, x, y); break;
+        case native::ui::MouseKind::Move: Form_MouseMove(b, s, x, y); break;
+        case native::ui::MouseKind::Up: Form_MouseUp(b, s, x, y); break;
         }
     };
     events.command = [](int command) {
@@ -73,47 +60,22 @@ MainForm::MainForm() : impl_(std::make_unique<Impl>())
         return impl_->PaintCaption(width, active, bar);
     };
     impl_->window = std::make_unique<native::ui::GameWindow>(std::move(events));
-    impl_->askedWidth = impl_->window->OuterWidth();
-    impl_->askedHeight = impl_->window->OuterHeight();
     impl_->ResizeSurface(impl_->window->ClientWidth(), impl_->window->ClientHeight());
-    LiveForms().insert(this);
 }
 
 MainForm::~MainForm()
 {
-    LiveForms().erase(this);
     impl_->window.reset();
 }
 
-void UnloadAllForms()
-{
-    const std::set<MainForm*> forms = LiveForms();
-    for (MainForm* f : forms) f->Unload();
-}
+void MainForm::PutOnScreen() { impl_->window->Show(); }
 
-void MainForm::Load()
+void MainForm::CloseAndQuit()
 {
-    if (impl_->loaded) return;
-    impl_->loaded = true;
-    Form_Load();
-}
-
-void MainForm::Show()
-{
-    Load();
-    impl_->window->Show();
-}
-
-void MainForm::Unload()
-{
-    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
-    FlushSettings();
     native::ui::GameFinished();
     impl_->window->Hide();
-    native::ui::Quit(0);   // unloading the main window ends the program
+    native::ui::Quit(0);
 }
-
-bool MainForm::Loaded() const { return impl_->loaded; }
 
 void MainForm::SetCaption(const std::string& caption)
 {
@@ -141,44 +103,39 @@ Menu& MainForm::AddMenu(const std::string& caption)
     if (first) impl_->menuBar = native::ui::CreateMenuBar();
     native::ui::AppendPopup(impl_->menuBar, menu.impl()->popup, caption);
     impl_->window->SetMenuBar(impl_->menuBar);
-    impl_->window->SetOuterSize(impl_->askedWidth, impl_->askedHeight);
+    if (impl_->askedWidth >= 0) impl_->window->SetClientSize(impl_->askedWidth, impl_->askedHeight);
     return menu;
 }
 
-void MainForm::SetWidth(double twips)
+void MainForm::SetClientSize(int width, int height)
 {
-    impl_->askedWidth = std::max(1, Pixels(twips));
-    impl_->window->SetOuterSize(impl_->askedWidth, impl_->askedHeight);
+    impl_->askedWidth = std::max(0, width);
+    impl_->askedHeight = std::max(0, height);
+    impl_->window->SetClientSize(impl_->askedWidth, impl_->askedHeight);
 }
 
-void MainForm::SetHeight(double twips)
-{
-    impl_->askedHeight = std::max(1, Pixels(twips));
-    impl_->window->SetOuterSize(impl_->askedWidth, impl_->askedHeight);
-}
+int MainForm::ClientWidth() const { return impl_->width; }
+int MainForm::ClientHeight() const { return impl_->height; }
+int MainForm::Width() const { return impl_->window->OuterWidth(); }
+int MainForm::Height() const { return impl_->window->OuterHeight(); }
+void MainForm::Move(int left, int top) { impl_->window->Move(left, top); }
+int MainForm::Left() const { return impl_->window->Left(); }
+int MainForm::Top() const { return impl_->window->Top(); }
 
-int32_t MainForm::Width() const { return impl_->window->OuterWidth() * TwipsPerPixel; }
-int32_t MainForm::Height() const { return impl_->window->OuterHeight() * TwipsPerPixel; }
-void MainForm::Move(double left, double top) { impl_->window->Move(Pixels(left), Pixels(top)); }
-int32_t MainForm::Left() const { return impl_->window->Left() * TwipsPerPixel; }
-int32_t MainForm::Top() const { return impl_->window->Top() * TwipsPerPixel; }
-int32_t MainForm::ScaleWidth() const { return impl_->width * TwipsPerPixel; }
-int32_t MainForm::ScaleHeight() const { return impl_->height * TwipsPerPixel; }
-
-void MainForm::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+void MainForm::Line(int x1, int y1, int x2, int y2, Colour colour)
 {
     impl_->Dirty(SurfaceLine(impl_->View(), x1, y1, x2, y2, colour));
 }
 
-void MainForm::LineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour)
+void MainForm::LineBox(int x1, int y1, int x2, int y2, Colour colour)
 {
     impl_->Dirty(SurfaceBox(impl_->View(), x1, y1, x2, y2, colour));
 }
 
-void MainForm::PaintPicture(const Picture& picture, int32_t x, int32_t y, int32_t sourceY, int32_t sourceHeight)
+void MainForm::PaintPicture(const Picture& picture, int x, int y, int sourceY, int rows)
 {
     if (picture.IsNull() || picture.impl()->pixels.empty()) return;
-    impl_->Dirty(SurfacePicture(impl_->View(), picture.impl()->View(), x, y, sourceY, sourceHeight));
+    impl_->Dirty(SurfacePicture(impl_->View(), picture.impl()->View(), x, y, sourceY, rows));
 }
 
 void MainForm::Cls()
@@ -187,14 +144,14 @@ void MainForm::Cls()
     impl_->Dirty(DirtyPixels{0, 0, impl_->width, impl_->height});
 }
 
-Colour MainForm::Point(int32_t x, int32_t y) const
+Colour MainForm::Point(int x, int y) const
 {
     return SurfacePoint(ConstPixelView{impl_->pixels.data(), impl_->width, impl_->height, impl_->width}, x, y);
 }
 
-void MainForm::ShowFocusFrame(int32_t left, int32_t top, int32_t width, int32_t height)
+void MainForm::ShowFocusFrame(int left, int top, int width, int height)
 {
-    impl_->window->SetFocusFrame(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+    impl_->window->SetFocusFrame(left, top, width, height);
 }
 
 void MainForm::HideFocusFrame() { impl_->window->SetFocusFrame(0, 0, 0, 0); }
@@ -205,7 +162,7 @@ void MainForm::SetCaptionPainter(CaptionPainter painter)
     impl_->window->RepaintFrame();
 }
 
-int32_t ScreenWidth() { return native::ui::ScreenWidth() * TwipsPerPixel; }
-int32_t ScreenHeight() { return native::ui::ScreenHeight() * TwipsPerPixel; }
+int ScreenWidth() { return native::ui::ScreenWidth(); }
+int ScreenHeight() { return native::ui::ScreenHeight(); }
 
 }

@@ -14,14 +14,12 @@ struct MainForm::Impl {
     std::unique_ptr<native::ui::GameWindow> window;
     std::vector<uint32_t> pixels;    // the retained surface, client size
     int width = 0, height = 0;
-    int askedWidth = 0, askedHeight = 0;
+    int askedWidth = -1, askedHeight = -1;   // the client size the game wants, once it has said
     std::string caption;
     Picture icon;
     Picture background;
     void* menuBar = nullptr;
     std::deque<std::unique_ptr<Menu>> menus;
-    bool loaded = false;
-    bool unloading = false;
     CaptionPainter captionPainter = nullptr;
     std::optional<Font> captionFont;   // the system's, read at the first caption painted
     struct IconImage {
@@ -36,8 +34,5 @@ struct MainForm::Impl {
     bool PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar);
     ConstPixelView CaptionIcon(const SystemLook& look);
 };
-
-// Unloads every main window still loaded (the program is ending).
-void UnloadAllForms();
 
 }

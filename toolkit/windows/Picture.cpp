@@ -15,8 +15,8 @@ Picture& Picture::operator=(const Picture&) = default;
 Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
 bool Picture::IsNull() const { return !impl_ || impl_->width == 0; }
-int32_t Picture::Width() const { return IsNull() ? 0 : impl_->width * TwipsPerPixel; }
-int32_t Picture::Height() const { return IsNull() ? 0 : impl_->height * TwipsPerPixel; }
+int Picture::Width() const { return IsNull() ? 0 : impl_->width; }
+int Picture::Height() const { return IsNull() ? 0 : impl_->height; }
 
 namespace {
 constexpr int kIconSize = 32;

@@ -26,10 +26,10 @@ void PictureBox::SetPicture(const Picture& picture)
     else native::ui::SetPictureBoxImage(impl_->box, picture.impl()->pixels.data(), picture.impl()->width, picture.impl()->height);
 }
 
-void PictureBox::Move(int32_t left, int32_t top)
+void PictureBox::Move(int left, int top)
 {
-    impl_->left = left / TwipsPerPixel;
-    impl_->top = top / TwipsPerPixel;
+    impl_->left = left;
+    impl_->top = top;
     native::ui::MovePictureBox(impl_->box, impl_->left, impl_->top);
 }
 
@@ -40,9 +40,9 @@ void PictureBox::SetVisible(bool visible)
 }
 
 bool PictureBox::Visible() const { return impl_->visible; }
-int32_t PictureBox::Left() const { return impl_->left * TwipsPerPixel; }
-int32_t PictureBox::Top() const { return impl_->top * TwipsPerPixel; }
-int32_t PictureBox::Width() const { return impl_->picture.IsNull() ? 0 : impl_->picture.Width(); }
-int32_t PictureBox::Height() const { return impl_->picture.IsNull() ? 0 : impl_->picture.Height(); }
+int PictureBox::Left() const { return impl_->left; }
+int PictureBox::Top() const { return impl_->top; }
+int PictureBox::Width() const { return impl_->picture.IsNull() ? 0 : impl_->picture.Width(); }
+int PictureBox::Height() const { return impl_->picture.IsNull() ? 0 : impl_->picture.Height(); }
 
 }

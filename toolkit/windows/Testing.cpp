@@ -9,7 +9,7 @@ namespace tk {
 uint32_t PixelOf(const Picture& picture, int x, int y)
 {
     if (picture.IsNull() || picture.impl()->pixels.empty()) return 0xFFFFFFFFu;
-    return SurfacePoint(picture.impl()->View(), x * TwipsPerPixel, y * TwipsPerPixel);
+    return SurfacePoint(picture.impl()->View(), x, y);
 }
 
 }

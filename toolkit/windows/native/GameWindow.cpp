@@ -413,16 +413,20 @@ void GameWindow::Show()
 
 void GameWindow::Hide() { ShowWindow(impl_->hwnd, SW_HIDE); }
 
-void GameWindow::SetOuterSize(int width, int height)
+void GameWindow::SetClientSize(int width, int height)
 {
-    const BOOL menu = GetMenu(impl_->hwnd) != nullptr;
-    const RECT game = FrameAt96(menu);
-    const int clientW = std::max(0, width - int(game.right - game.left));
-    const int clientH = std::max(0, height - int(game.bottom - game.top));
-    RECT real{0, 0, clientW * Scale(), clientH * Scale()};
-    AdjustWindowRectEx(&real, kGameStyle, menu, kGameExStyle);
-    SetWindowPos(impl_->hwnd, nullptr, 0, 0, real.right - real.left, real.bottom - real.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int w = std::max(0, width) * Scale(), h = std::max(0, height) * Scale();
+    RECT real{0, 0, w, h};
+    AdjustWindowRectEx(&real, kGameStyle, GetMenu(impl_->hwnd) != nullptr, kGameExStyle);
+    const int outerW = real.right - real.left, outerH = real.bottom - real.top;
+    SetWindowPos(impl_->hwnd, nullptr, 0, 0, outerW, outerH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The adjustment reckons with one line of menu bar of the standard height; the bar itself
+    // may be taller or wrap: whatever the client area still lacks, the window grows by.
+    RECT client{};
+    if (IsIconic(impl_->hwnd) || !GetClientRect(impl_->hwnd, &client)) return;
+    const int lacking = h - int(client.bottom - client.top);
+    if (lacking == 0) return;
+    SetWindowPos(impl_->hwnd, nullptr, 0, 0, outerW, outerH + lacking, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int GameWindow::OuterWidth() const

@@ -63,8 +63,9 @@ public:
     void Show();
     void Hide();
 
+    // The client area exactly this size, below the menu bar however tall the system makes it.
+    void SetClientSize(int width, int height);
     // Outer size as the game reckons it: its client area plus the frame at scale 1.
-    void SetOuterSize(int width, int height);
     int OuterWidth() const;
     int OuterHeight() const;
     void Move(int left, int top);

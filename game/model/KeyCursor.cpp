@@ -1,4 +1,4 @@
-#include "game/KeyCursor.h"
+#include "game/model/KeyCursor.h"
 
 #include <algorithm>
 

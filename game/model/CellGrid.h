@@ -15,6 +15,8 @@ public:
     }
     int16_t& operator()(int row, int col) { return values_[size_t(row) * size_t(cols_) + size_t(col)]; }
     int16_t operator()(int row, int col) const { return values_[size_t(row) * size_t(cols_) + size_t(col)]; }
+    // One row, indexed by column: for loops that go along it.
+    const int16_t* Row(int row) const { return values_.data() + size_t(row) * size_t(cols_); }
 private:
     int cols_ = 0;
     std::vector<int16_t> values_;

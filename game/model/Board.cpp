@@ -1,22 +1,11 @@
 // The rules of play: dealing, marking, opening with the flood, the win and the loss, the clock
 // and the press feedback, all without drawing anything.
-#include "game/Board.h"
+#include "game/model/Board.h"
 
-#include "game/RandomSource.h"
+#include "game/model/RandomSource.h"
 
 #include <algorithm>
 #include <cmath>
-
-BoardChange& Board::Begin()
-{
-    change_.cells.clear();
-    change_.mineCounter = change_.clock = change_.face = change_.newGame = false;
-    change_.sound = Sound::None;
-    change_.ended = Outcome::Playing;
-    change_.open = Spot{};
-    change_.sweeps = 0;
-    return change_;
-}
 
 void Board::Reset(int16_t rows, int16_t cols, int16_t mines)
 {
@@ -33,7 +22,6 @@ void Board::Reset(int16_t rows, int16_t cols, int16_t mines)
     lostRow_ = lostCol_ = 0;
     face_ = FaceFrame::Normal;
     press_.shown = false;   // the rest of the record outlives the game, as the button may
-    Begin();
 }
 
 void Board::Deal(int16_t rows, int16_t cols, int16_t mines, RandomSource& random, double secondsSinceMidnight)
@@ -93,199 +81,219 @@ CellFrame Board::Look(int row, int col) const
     return CellLook(State(row, col), Value(row, col), pressed, outcome_, openedMine);
 }
 
-void Board::SetState(int row, int col, CellState state)
+void Board::SetState(BoardChange& change, int row, int col, CellState state)
 {
     states_(row, col) = int16_t(state);
     if (row == press_.row && col == press_.col) press_.shown = false;
-    change_.cells.push_back({int16_t(row), int16_t(col)});
+    change.cells.push_back({int16_t(row), int16_t(col)});
 }
 
-void Board::SetFace(FaceFrame face)
+void Board::SetFace(BoardChange& change, FaceFrame face)
 {
     face_ = face;
-    change_.face = true;
+    change.face = true;
 }
 
-void Board::AddSecond()
+void Board::AddSecond(BoardChange& change)
 {
     if (seconds_ >= ClockLimit) return;
     ++seconds_;
-    change_.clock = true;
+    change.seconds = true;
 }
 
-const BoardChange& Board::LeftDown(Spot at)
+void Board::StopClock(BoardChange& change)
 {
-    Begin();
+    clockRunning_ = false;
+    change.clockStopped = true;
+}
+
+BoardChange Board::LeftDown(Spot at)
+{
+    BoardChange change;
     press_.onFace = at.face;
     press_.faceBefore = face_;
     if (at.face) {
-        SetFace(FaceFrame::Pressed);
+        SetFace(change, FaceFrame::Pressed);
     } else {
-        if (GameOver()) return change_;
-        SetFace(FaceFrame::Surprised);
+        if (GameOver()) return change;
+        SetFace(change, FaceFrame::Surprised);
     }
-    if (GameOver() || !at.OnBoard()) return change_;
+    if (GameOver() || !at.OnBoard()) return change;
     if (State(at.row, at.col) == CellState::Covered) {
         press_.row = at.row;
         press_.col = at.col;
         press_.shown = true;
-        change_.cells.push_back({at.row, at.col});
+        change.cells.push_back({at.row, at.col});
     } else {
         press_.row = press_.col = 0;
     }
-    return change_;
+    return change;
 }
 
-const BoardChange& Board::LeftMove(Spot at)
+BoardChange Board::LeftMove(Spot at)
 {
-    Begin();
-    if (press_.onFace) SetFace(at.face ? FaceFrame::Pressed : press_.faceBefore);
-    if (GameOver()) return change_;
+    BoardChange change;
+    if (press_.onFace) SetFace(change, at.face ? FaceFrame::Pressed : press_.faceBefore);
+    if (GameOver()) return change;
     // The pressed cell gets its raised look back, unless a mark was put on it meanwhile.
     if (press_.row > 0 && State(press_.row, press_.col) == CellState::Covered) {
         press_.shown = false;
-        change_.cells.push_back({press_.row, press_.col});
+        change.cells.push_back({press_.row, press_.col});
     }
-    if (!at.OnBoard() || State(at.row, at.col) != CellState::Covered) return change_;
+    if (!at.OnBoard() || State(at.row, at.col) != CellState::Covered) return change;
     press_.row = at.row;
     press_.col = at.col;
     press_.shown = true;
-    change_.cells.push_back({at.row, at.col});
-    return change_;
+    change.cells.push_back({at.row, at.col});
+    return change;
 }
 
-const BoardChange& Board::LeftUp(Spot at)
+BoardChange Board::LeftUp(Spot at)
 {
-    Begin();
+    BoardChange change;
     // Forgotten without a redraw: the cell that opens is drawn by the opening.
     press_.row = press_.col = 0;
     press_.shown = false;
     if (press_.onFace && at.face) {
-        change_.newGame = true;
-        return change_;
+        change.newGame = true;
+        return change;
     }
-    SetFace(press_.faceBefore);
-    if (GameOver() || !at.OnBoard()) return change_;
+    SetFace(change, press_.faceBefore);
+    if (GameOver() || !at.OnBoard()) return change;
     if (!clockRunning_) {
         // The first release of a game shows 1 at once; the next ticks follow a second apart.
         clockRunning_ = true;
-        AddSecond();
+        change.clockStarted = true;
+        AddSecond(change);
     }
-    if (State(at.row, at.col) == CellState::Covered) change_.open = at;
-    return change_;
+    if (State(at.row, at.col) == CellState::Covered) Open(change, at.row, at.col);
+    return change;
 }
 
-const BoardChange& Board::CancelPress()
+BoardChange Board::CancelPress()
 {
-    Begin();
+    BoardChange change;
     if (press_.shown) {
         press_.shown = false;
-        change_.cells.push_back({press_.row, press_.col});
+        change.cells.push_back({press_.row, press_.col});
     }
     press_.row = press_.col = 0;
     press_.onFace = false;
-    SetFace(press_.faceBefore);
-    return change_;
+    SetFace(change, press_.faceBefore);
+    return change;
 }
 
-const BoardChange& Board::Mark(Spot at)
+BoardChange Board::Mark(Spot at)
 {
-    Begin();
-    if (GameOver() || !at.OnBoard()) return change_;
+    BoardChange change;
+    if (GameOver() || !at.OnBoard()) return change;
     switch (State(at.row, at.col)) {
     case CellState::Covered:
         if (minesLeft_ < 1) break;   // no more flags than mines
-        SetState(at.row, at.col, CellState::Flagged);
+        SetState(change, at.row, at.col, CellState::Flagged);
         --minesLeft_;
-        change_.mineCounter = true;
+        change.mineCounter = true;
         break;
     case CellState::Flagged:
-        SetState(at.row, at.col, CellState::Question);
+        SetState(change, at.row, at.col, CellState::Question);
         ++minesLeft_;
-        change_.mineCounter = true;
+        change.mineCounter = true;
         break;
-    case CellState::Question: SetState(at.row, at.col, CellState::Covered); break;
+    case CellState::Question: SetState(change, at.row, at.col, CellState::Covered); break;
     case CellState::Opened: break;   // opened cells take no marks
     }
-    return change_;
+    return change;
 }
 
-const BoardChange& Board::Open(int16_t row, int16_t col)
+void Board::Open(BoardChange& change, int16_t row, int16_t col)
 {
-    Begin();
-    if (GameOver() || State(row, col) != CellState::Covered) return change_;
+    // A flood, a win or a loss may redraw every cell: one allocation for the whole click.
+    change.cells.reserve(size_t(rows_) * size_t(cols_));
     if (Value(row, col) == -1) {
-        LoseGame(row, col);
-        change_.sound = Sound::Explode;
-        return change_;
+        change.sound = Sound::Explode;
+        LoseGame(change, row, col);
+        return;
     }
-    change_.sound = Sound::Ding;
-    SetState(row, col, CellState::Opened);
-    CountOpened();
-    if (Value(row, col) != 0) return change_;
+    change.sound = Sound::Ding;   // once, however much the flood opens
+    SetState(change, row, col, CellState::Opened);
+    CountOpened(change);
+    if (Value(row, col) == 0) Flood(change);
+}
 
-    // Whole-board sweeps until one opens nothing: constant memory, and every empty cell opened
-    // earlier passes the opening on, also to a neighbour whose mark was taken off since.
+// Whole-board sweeps until one opens nothing: constant memory, and every empty cell opened
+// earlier passes the opening on, also to a neighbour whose mark was taken off since.
+void Board::Flood(BoardChange& change)
+{
     int16_t opened = 1;
     while (opened > 0) {
         opened = 0;
-        ++change_.sweeps;
-        for (int16_t i = 1; i <= rows_; ++i)
-            for (int16_t j = 1; j <= cols_; ++j) {
-                if (states_(i, j) != int16_t(CellState::Opened) || values_(i, j) != 0) continue;
-                for (int16_t r = int16_t(i - 1); r <= i + 1; ++r)
-                    for (int16_t c = int16_t(j - 1); c <= j + 1; ++c) {
-                        if (r < 1 || r > rows_ || c < 1 || c > cols_ || states_(r, c) != int16_t(CellState::Covered))
-                            continue;
-                        ++opened;
-                        SetState(r, c, CellState::Opened);
-                        CountOpened();
-                    }
-            }
+        ++change.sweeps;
+        for (int16_t i = 1; i <= rows_; ++i) {
+            const int16_t* states = states_.Row(i);
+            const int16_t* values = values_.Row(i);
+            for (int16_t j = 1; j <= cols_; ++j)
+                if (states[j] == int16_t(CellState::Opened) && values[j] == 0) opened += OpenAround(change, i, j);
+        }
     }
-    return change_;
 }
 
-void Board::CountOpened()
+// Opens the covered neighbours of a cell, row by row; returns how many.
+int16_t Board::OpenAround(BoardChange& change, int16_t row, int16_t col)
+{
+    int16_t opened = 0;
+    const int16_t lastRow = std::min<int16_t>(int16_t(row + 1), rows_), lastCol = std::min<int16_t>(int16_t(col + 1), cols_);
+    for (int16_t r = std::max<int16_t>(int16_t(row - 1), 1); r <= lastRow; ++r) {
+        const int16_t* states = states_.Row(r);
+        for (int16_t c = std::max<int16_t>(int16_t(col - 1), 1); c <= lastCol; ++c) {
+            if (states[c] != int16_t(CellState::Covered)) continue;
+            ++opened;
+            SetState(change, r, c, CellState::Opened);
+            CountOpened(change);
+        }
+    }
+    return opened;
+}
+
+void Board::CountOpened(BoardChange& change)
 {
     --cellsLeft_;
-    if (cellsLeft_ == mines_) WinGame();
+    if (cellsLeft_ == mines_) WinGame(change);
 }
 
-void Board::WinGame()
+void Board::WinGame(BoardChange& change)
 {
     for (int16_t i = 1; i <= rows_; ++i)
         for (int16_t j = 1; j <= cols_; ++j) {
             if (State(i, j) == CellState::Opened) continue;
-            SetState(i, j, CellState::Flagged);
+            SetState(change, i, j, CellState::Flagged);
             minesLeft_ = 0;
-            change_.mineCounter = true;
+            change.mineCounter = true;
         }
-    SetFace(FaceFrame::Won);
-    outcome_ = change_.ended = Outcome::Won;
-    clockRunning_ = false;
+    SetFace(change, FaceFrame::Won);
+    outcome_ = change.ended = Outcome::Won;
+    StopClock(change);
 }
 
 // The reveal is in the looks only: no state changes, the opened mine stays covered.
-void Board::LoseGame(int16_t row, int16_t col)
+void Board::LoseGame(BoardChange& change, int16_t row, int16_t col)
 {
-    outcome_ = change_.ended = Outcome::Lost;
+    outcome_ = change.ended = Outcome::Lost;
     lostRow_ = row;
     lostCol_ = col;
-    change_.cells.push_back({row, col});
+    change.cells.push_back({row, col});
     for (int16_t i = 1; i <= rows_; ++i)
         for (int16_t j = 1; j <= cols_; ++j) {
             if (i == row && j == col) continue;
             const bool mine = Value(i, j) == -1, flagged = State(i, j) == CellState::Flagged;
-            if (mine != flagged) change_.cells.push_back({i, j});
+            if (mine != flagged) change.cells.push_back({i, j});
         }
-    SetFace(FaceFrame::Lost);
-    clockRunning_ = false;
+    SetFace(change, FaceFrame::Lost);
+    StopClock(change);
 }
 
-const BoardChange& Board::Tick()
+BoardChange Board::Tick()
 {
-    Begin();
-    AddSecond();
-    return change_;
+    BoardChange change;
+    AddSecond(change);
+    return change;
 }

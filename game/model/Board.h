@@ -1,9 +1,9 @@
 #pragma once
 // The rules of play without a window: the board, the marks, opening with the flood, the win and
 // the loss, the two counters and the press of the button or key that is held. Every operation
-// reports what it changed, so the window draws just that.
-#include "game/CellGrid.h"
-#include "game/Frames.h"
+// returns what it changed, so the window draws just that and does what goes with it.
+#include "game/model/CellGrid.h"
+#include "game/model/Frames.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +20,7 @@ struct Spot {
     bool OnBoard() const { return row > 0; }
 };
 
+// Ding: a safe cell opened; Explode: a mine opened.
 enum class Sound : int16_t { None, Ding, Explode };
 
 struct BoardChange {
@@ -27,11 +28,11 @@ struct BoardChange {
         int16_t row, col;
     };
     std::vector<Cell> cells;   // cells to draw again, in the order they changed
-    bool mineCounter = false, clock = false, face = false;
+    bool mineCounter = false, seconds = false, face = false;   // displays to draw again
     Sound sound = Sound::None;
+    bool clockStarted = false, clockStopped = false;   // a first click on a mine does both
     Outcome ended = Outcome::Playing;   // the game ended with this operation
     bool newGame = false;               // a press and release on the face: deal again
-    Spot open;                          // a release over a covered cell: open it next
     int16_t sweeps = 0;                 // how often the flood went over the whole board
 };
 
@@ -67,31 +68,33 @@ public:
     FaceFrame FaceBeforePress() const { return press_.faceBefore; }
 
     // The left button (or the key that stands in for it) pressed, moved while held alone, and
-    // released.
-    const BoardChange& LeftDown(Spot at);
-    const BoardChange& LeftMove(Spot at);
-    const BoardChange& LeftUp(Spot at);
+    // released. The release over a covered cell opens it: the flood opens the empty areas, and
+    // the game may end.
+    BoardChange LeftDown(Spot at);
+    BoardChange LeftMove(Spot at);
+    BoardChange LeftUp(Spot at);
     // The press ends without a release: the cell is raised again, the face comes back, nothing
     // opens and the clock stays as it is.
-    const BoardChange& CancelPress();
+    BoardChange CancelPress();
     // The right or middle button: flag, question mark, covered again.
-    const BoardChange& Mark(Spot at);
-    // Opens a covered cell; the flood opens the empty areas, and the game may end.
-    const BoardChange& Open(int16_t row, int16_t col);
+    BoardChange Mark(Spot at);
     // One second more, up to ClockLimit.
-    const BoardChange& Tick();
+    BoardChange Tick();
 
 private:
     void Reset(int16_t rows, int16_t cols, int16_t mines);
     void PutMine(int row, int col);
     void PlaceMines(RandomSource& random, double secondsSinceMidnight);
-    void SetState(int row, int col, CellState state);
-    void SetFace(FaceFrame face);
-    void CountOpened();
-    void WinGame();
-    void LoseGame(int16_t row, int16_t col);
-    void AddSecond();
-    BoardChange& Begin();
+    void SetState(BoardChange& change, int row, int col, CellState state);
+    void SetFace(BoardChange& change, FaceFrame face);
+    void Open(BoardChange& change, int16_t row, int16_t col);
+    void Flood(BoardChange& change);
+    int16_t OpenAround(BoardChange& change, int16_t row, int16_t col);
+    void CountOpened(BoardChange& change);
+    void WinGame(BoardChange& change);
+    void LoseGame(BoardChange& change, int16_t row, int16_t col);
+    void StopClock(BoardChange& change);
+    void AddSecond(BoardChange& change);
 
     struct Press {
         int16_t row = 0, col = 0;   // the cell pressed last
@@ -109,5 +112,4 @@ private:
     int16_t lostRow_ = 0, lostCol_ = 0;
     FaceFrame face_ = FaceFrame::Normal;
     Press press_;
-    BoardChange change_;
 };

@@ -1,4 +1,4 @@
-#include "game/RandomSource.h"
+#include "game/model/RandomSource.h"
 
 #include <cstdint>
 #include <cstring>
