@@ -19,6 +19,7 @@ frmGame::frmGame() : Picture1(*this), Picture2(*this)
 {
     SetCaption("Зольдан из \"Фортиля\"");
     SetIcon(tk::LoadResPicture(tk::ResIcon));
+    SetCaptionPainter(&modGradient::PaintCaption);
     SetPicture(tk::LoadResPicture(tk::ResBackground));
 
     tk::Menu& mnuGame = AddMenu("&Игра");
@@ -45,7 +46,6 @@ frmGame::~frmGame() = default;
 
 void frmGame::Form_Load()
 {
-    modGradient::InstallCaptionHook(*this);
     LoadSprites();
     settings_ = modSettings::LoadSettings();
     if (settings_.Rang >= 3) {

@@ -2,8 +2,6 @@
 // Controls for tests and benchmarks, built into them alone (library zoldan_toolkit_testing):
 // the game never includes this header, and no header outside toolkit/ does.
 #include "toolkit/Picture.h"
-#include "toolkit/win32/SystemMetrics.h"
-#include "toolkit/win32/WindowCalls.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,16 +18,6 @@ void RecordSounds(std::vector<std::string>* requests);
 
 // Called with every dialog once it is on the screen and its own events run.
 void SetDialogShownHook(std::function<void(DialogForm&)> hook);
-
-// Other system metrics and colours; windows use them at their next paint.
-void SetSystemMetric(int index, int value);
-void SetSysColor(int index, COLORREF colour);
-void ResetSystemMetricsAndColours();
-
-// What SPI_GETNONCLIENTMETRICS reports (other fonts, or a caption height of 0).
-NONCLIENTMETRICSA NonClientMetrics();
-void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics);
-void ResetNonClientMetrics();
 
 // Forgets every cached store, so the next GetSetting reads the file again.
 void ResetSettingsCache();
