@@ -6,20 +6,8 @@
 #include "toolkit/win32/WindowCalls.h"
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace tk {
-
-class DialogForm;
-
-// While this points at a list, every sound asked for is appended to it and nothing is played,
-// so that suites run quietly and can see which sounds a click asked for.
-void RecordSounds(std::vector<std::string>* requests);
-
-// Called with every dialog once it is on the screen and its own events run.
-void SetDialogShownHook(std::function<void(DialogForm&)> hook);
 
 // Other system metrics and colours; windows use them at their next paint.
 void SetSystemMetric(int index, int value);
@@ -30,9 +18,6 @@ void ResetSystemMetricsAndColours();
 NONCLIENTMETRICSA NonClientMetrics();
 void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics);
 void ResetNonClientMetrics();
-
-// Forgets every cached store, so the next GetSetting reads the file again.
-void ResetSettingsCache();
 
 // The colour of one pixel of a picture, 0x00BBGGRR, to compare drawings with.
 uint32_t PixelOf(const Picture& picture, int x, int y);

@@ -1,22 +1,10 @@
 #pragma once
 // The points inside the toolkit that the testing library (toolkit/Testing.h) steers; nothing
-// else touches them. Code both backends share defines the first two; each backend the rest.
+// else touches them. Each backend defines them.
 #include "toolkit/win32/SystemMetrics.h"
 #include "toolkit/win32/WindowCalls.h"
 
-#include <functional>
-#include <string>
-#include <vector>
-
-namespace tk {
-class DialogForm;
-}
-
 namespace tk::hooks {
-extern std::vector<std::string>* SoundRequests;   // Sound.cpp: recorded, not played
-void ResetSettingsCache();                        // SettingsStore.cpp
-
-std::function<void(DialogForm&)>& DialogShown();                 // the backend's Dialog.cpp
 void SetSystemMetric(int index, int value);                      // the backend's system metrics
 void SetSysColor(int index, COLORREF colour);
 void ResetSystemMetricsAndColours();

@@ -1,6 +1,7 @@
 // The hook around the painting: installed once, every message still reaching the window's own
 // procedure with its result, and the caption repainted on size, paint and activation.
 #include "CaptionFixture.h"
+#include "TestServices.h"
 
 #include "toolkit/MainForm.h"
 #include "toolkit/Testing.h"
@@ -26,7 +27,8 @@ TEST_F(CaptionTest, InstallingReadsHandleIconAndCaptionFontOnce)
     tk::SetNonClientMetrics(other);
     const WNDPROC previous = modGradient::PreviousWndProc;
     TestWindow second(QRect(0, 0, 300, 80));
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form(services.env);
     modGradient::InstallCaptionHook(second.hwnd, tk::Picture());
     modGradient::InstallCaptionHook(form);
     EXPECT_EQ(modGradient::HookedWindow, win.hwnd);

@@ -1,5 +1,6 @@
 // The frame is painted only once the window is on the screen, and once for each new size, also
 // when a caption hook repaints it on WM_SIZE; nothing is laid out at a size that is thrown away.
+#include "TestServices.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/QtTesting.h"
 
@@ -39,7 +40,8 @@ protected:
         form.Cls();
         form.Line(0, 0, 10, 10, 0);
     }
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form{services.env};
 };
 
 TEST_P(FramePaintTest, AHiddenWindowPaintsNoFrameAndIsLaidOutOnceAtItsSize)

@@ -1,5 +1,6 @@
 // The caption code on a real window: its calls reach the real GDI through handles of ours, so a
 // handle that is gone fails, nothing a paint makes outlives it, and text arrives as UTF-8.
+#include "TestServices.h"
 #include "caption/modGradient.h"
 #include "toolkit/App.h"
 #include "toolkit/MainForm.h"
@@ -42,7 +43,8 @@ class HookedWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        form = new tk::MainForm;
+        static test_services::Services services;   // as long as the window: the whole suite
+        form = new tk::MainForm(services.env);
         form->SetCaption(kCaption);
         form->SetIcon(tk::LoadResPicture(tk::ResIcon));
         form->SetClientSize(294, 150);

@@ -1,7 +1,6 @@
 #include "toolkit/qt/DialogImpl.h"
 
 #include "toolkit/Unloading.h"
-#include "toolkit/TestingHooks.h"
 #include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>
@@ -16,14 +15,6 @@
 #include <cmath>
 
 namespace tk {
-
-namespace hooks {
-std::function<void(DialogForm&)>& DialogShown()
-{
-    static std::function<void(DialogForm&)> hook;
-    return hook;
-}
-}
 
 namespace {
 QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -47,11 +38,6 @@ QString DisplayText(const std::string& text)
     QString s = QString::fromStdString(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
-}
-
-std::function<void(DialogForm&)>& ShownHook()
-{
-    return hooks::DialogShown();
 }
 
 std::unique_ptr<Control::Impl> ImplFor(QWidget* widget)
@@ -333,10 +319,10 @@ void DialogForm::Show(MainForm& owner)
         previous = c->impl()->widget;
     }
     w->Centre();
-    if (ShownHook()) {
-        QTimer::singleShot(0, w, [this] {
-            auto hook = ShownHook();
-            if (hook && Loaded()) hook(*this);
+    if (Environment& env = owner.Env(); env.dialogShown) {
+        QTimer::singleShot(0, w, [this, &env] {
+            const auto observer = env.dialogShown;   // a copy: it may let go of itself
+            if (observer && Loaded()) observer(*this);
         });
     }
     w->exec();

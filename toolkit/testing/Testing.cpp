@@ -5,9 +5,6 @@
 
 namespace tk {
 
-void RecordSounds(std::vector<std::string>* requests) { hooks::SoundRequests = requests; }
-void SetDialogShownHook(std::function<void(DialogForm&)> hook) { hooks::DialogShown() = std::move(hook); }
-
 void SetSystemMetric(int index, int value) { hooks::SetSystemMetric(index, value); }
 void SetSysColor(int index, COLORREF colour) { hooks::SetSysColor(index, colour); }
 void ResetSystemMetricsAndColours() { hooks::ResetSystemMetricsAndColours(); }
@@ -15,7 +12,5 @@ void ResetSystemMetricsAndColours() { hooks::ResetSystemMetricsAndColours(); }
 NONCLIENTMETRICSA NonClientMetrics() { return hooks::NonClientMetrics(); }
 void SetNonClientMetrics(const NONCLIENTMETRICSA& metrics) { hooks::SetNonClientMetrics(metrics); }
 void ResetNonClientMetrics() { hooks::ResetNonClientMetrics(); }
-
-void ResetSettingsCache() { hooks::ResetSettingsCache(); }
 
 }

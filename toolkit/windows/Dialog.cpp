@@ -1,7 +1,6 @@
 #include "toolkit/windows/DialogImpl.h"
 
 #include "toolkit/Unloading.h"
-#include "toolkit/TestingHooks.h"
 #include "toolkit/windows/MainFormImpl.h"
 
 #include <algorithm>
@@ -9,14 +8,6 @@
 #include <utility>
 
 namespace tk {
-
-namespace hooks {
-std::function<void(DialogForm&)>& DialogShown()
-{
-    static std::function<void(DialogForm&)> hook;
-    return hook;
-}
-}
 
 namespace {
 constexpr int kFirstButton = 100;   // button numbers: this plus the tab index
@@ -216,13 +207,14 @@ void DialogForm::Show(MainForm& owner)
     if (!impl_->loaded) return;   // Form_Load unloaded it again
     UpdateAccessKeys();
     uintptr_t hookTimer = 0;
-    const auto shown = [this, &hookTimer] {
-        if (!hooks::DialogShown()) return;
+    Environment& env = owner.Env();
+    const auto shown = [this, &env, &hookTimer] {
+        if (!env.dialogShown) return;
         // Once the dialog's own events run, like a player looking at it.
-        hookTimer = native::ui::StartTimer(1, [this, &hookTimer] {
+        hookTimer = native::ui::StartTimer(1, [this, &env, &hookTimer] {
             native::ui::StopTimer(std::exchange(hookTimer, 0));
-            auto hook = hooks::DialogShown();
-            if (hook && Loaded()) hook(*this);
+            const auto observer = env.dialogShown;   // a copy: it may let go of itself
+            if (observer && Loaded()) observer(*this);
         });
     };
     const bool running = impl_->window->RunModal(owner.impl()->window->Hwnd(), [this] { return impl_->loaded; }, shown);

@@ -29,7 +29,7 @@ void MainForm::Impl::Dirty(const DirtyPixels& r)
     if (right > left && bottom > top) window->Invalidate(left, top, right - left, bottom - top);
 }
 
-MainForm::MainForm() : impl_(std::make_unique<Impl>())
+MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>())
 {
     native::ui::GameWindowEvents events;
     events.mouse = [this](native::ui::MouseKind kind, int button, int shift, int x, int y) {
