@@ -1,157 +1,171 @@
-// Hooking the main window and the window procedure that repaints its caption.
+// Drawing the caption: a ramp of bands, the icon and the text, composed off screen so that the
+// window gets it in one copy and the bands never appear one by one.
 #include "caption/modGradient.h"
 
-#include "toolkit/win32/WindowCalls.h"
+#include "toolkit/Utf8Cut.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace modGradient {
 namespace {
-// The caption surface is this high whatever the caption's height.
-constexpr int kSurfaceHeight = 50;
-
-// What one paint holds. The module state mirrors it while the paint is in progress; the paint
-// keeps its own copy, and puts back what the module state held before it, so that a paint nested
-// in the window's own painting neither loses the outer paint's handles nor clears them.
-struct PaintState {
-    RECT rc{};
-    HDC windowDC = 0;
-    HDC memoryDC = 0;
-    HBITMAP surface = 0;
-    HGDIOBJ previousBitmap = 0;
-    HRGN clip = 0;
-    HDC outerWindowDC = WindowDC;
-    HDC outerMemoryDC = MemoryDC;
-    HRGN outerClipRegion = ClipRegion;
-};
-
-PaintState BeginPaint(const RECT& rc)
+// Painting goes on past a step that fails: each step below stops at the first sum that
+// overflows or division by zero, and whatever it had not set yet keeps its value.
+bool Add(int32_t a, int32_t b, int32_t& out) { return !__builtin_add_overflow(a, b, &out); }
+bool Sub(int32_t a, int32_t b, int32_t& out) { return !__builtin_sub_overflow(a, b, &out); }
+bool Mul(int32_t a, int32_t b, int32_t& out) { return !__builtin_mul_overflow(a, b, &out); }
+bool Div(int32_t a, int32_t b, int32_t& out)
 {
-    PaintState p;
-    p.rc = rc;
-    p.windowDC = GetWindowDC(HookedWindow);
-    p.memoryDC = CreateCompatibleDC(p.windowDC);
-    p.surface = CreateCompatibleBitmap(p.windowDC, int(int64_t(rc.right) - rc.left), kSurfaceHeight);
-    p.previousBitmap = SelectObject(p.memoryDC, p.surface);
-    p.clip = CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
-    SelectClipRgn(p.windowDC, p.clip);
-    // The clip region now covers the whole window in window coordinates.
-    OffsetClipRgn(p.windowDC, -rc.left, -rc.top);
-    WindowDC = p.windowDC;
-    MemoryDC = p.memoryDC;
-    ClipRegion = p.clip;
-    return p;
+    if (b == 0 || (a == INT32_MIN && b == -1)) return false;
+    out = a / b;
+    return true;
+}
+bool Narrow(int32_t value, int16_t& out)
+{
+    if (value < INT16_MIN || value > INT16_MAX) return false;
+    out = int16_t(value);
+    return true;
 }
 
-// Drops the surface and leaves ClipRegion holding the window less the painted caption, in
-// screen coordinates.
-void EndSurface(const PaintState& p)
-{
-    SelectObject(p.memoryDC, p.previousBitmap);
-    DeleteObject(p.surface);
-    DeleteDC(p.memoryDC);
-    MemoryDC = p.outerMemoryDC;
-    OffsetClipRgn(p.windowDC, p.rc.left, p.rc.top);
-    GetClipRgn(p.windowDC, p.clip);
-}
+constexpr tk::Colour kWhite = 0x00FFFFFF;
+// The caption text is read into a buffer of 255 bytes with its terminator.
+constexpr int kTextLimit = 254;
 
-void EndPaint(const PaintState& p)
+// Corners in either order, as a clip rectangle takes them.
+tk::Rect Ordered(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    ReleaseDC(HookedWindow, p.windowDC);
-    DeleteObject(p.clip);
-    WindowDC = p.outerWindowDC;
-    ClipRegion = p.outerClipRegion;
-}
-
-// The window a multiple-document parent reports as its active child; 0 without a parent.
-HWND ActiveChildOfParent()
-{
-    const HWND parent = GetParent(HookedWindow);
-    if (!parent) return 0;
-    BOOL maximised = 0;
-    return HWND(SendMessageA(parent, WM_MDIGETACTIVE, 0, LPARAM(&maximised)));
-}
-
-int CaptionColourWhilePainting()
-{
-    if (GetActiveWindow() == HookedWindow) return COLOR_ACTIVECAPTION;
-    if (ActiveChildOfParent() == HookedWindow) return COLOR_ACTIVECAPTION;
-    return COLOR_INACTIVECAPTION;
-}
-
-// A child window learns in wParam which child is losing activation, a top-level one whether
-// it is gaining it.
-int CaptionColourOnActivation(WPARAM wParam)
-{
-    if (GetParent(HookedWindow) == 0 && wParam != 0) return COLOR_ACTIVECAPTION;
-    if (GetParent(HookedWindow) != 0 && wParam == WPARAM(HookedWindow)) return COLOR_INACTIVECAPTION;
-    if (ActiveChildOfParent() == HookedWindow) return COLOR_ACTIVECAPTION;
-    return COLOR_INACTIVECAPTION;
-}
-
-LRESULT OnNcPaint(HWND hWnd, LPARAM lParam)
-{
-    RECT rc{};
-    GetWindowRect(HookedWindow, &rc);
-    const PaintState p = BeginPaint(rc);
-    PaintCaption(0, GetSysColor(CaptionColourWhilePainting()));
-    EndSurface(p);
-    // The incoming update region is ignored: the window's own painting gets everything but the
-    // caption we just drew.
-    const LRESULT result = CallWindowProcA(PreviousWndProc, hWnd, WM_NCPAINT, WPARAM(p.clip), lParam);
-    EndPaint(p);
-    return result;
-}
-
-LRESULT OnActivation(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    RECT rc{};
-    GetWindowRect(HookedWindow, &rc);
-    // The window draws its own caption in the new state first; ours goes on top.
-    const LRESULT result = CallWindowProcA(PreviousWndProc, hWnd, uMsg, wParam, lParam);
-    const PaintState p = BeginPaint(rc);
-    PaintCaption(0, GetSysColor(CaptionColourOnActivation(wParam)));
-    EndSurface(p);
-    EndPaint(p);
-    return result;
+    return tk::Rect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 }
 
-void InstallCaptionHook(tk::MainForm& form)
+tk::CaptionPainted PaintCaption(tk::Canvas& canvas, int width, bool active, const tk::SystemLook& look,
+                                tk::ConstPixelView icon, const std::string& text)
 {
-    if (PreviousWndProc) return;
-    InstallCaptionHook(form.hWnd(), form.Icon());
+    // Ww window width, Hc caption height, F frame offset, W ramp width, E right edge of the last
+    // band, N bands of S pixels. All start at 0 at every call, like the step rectangle.
+    const int32_t Ww = width, Hc = look.captionHeight;
+    int32_t F = 0, W = 0, N = 0, S = 0;
+    int16_t E = 0;
+    tk::Rect step{};
+    std::vector<tk::Colour> RampColours;
+    tk::CaptionPainted painted;
+
+    // Cut whole at the buffer's limit; leading spaces go, the caption's own trailing ones stay.
+    const int whole = tk::WholeUtf8Sequences(text.c_str(), std::min<int>(int(text.size()), kTextLimit));
+    const std::string cut = text.substr(0, size_t(whole));
+    const size_t first = cut.find_first_not_of(' ');
+    const std::string shown = first == std::string::npos ? std::string() : cut.substr(first);
+
+    // Room for three caption buttons comes off whatever buttons the window has.
+    [&] {
+        F = look.frame;
+        int32_t twoF, threeBw, w, e;
+        if (!Mul(2, F, twoF) || !Sub(Ww, twoF, w) || !Mul(3, look.buttonWidth, threeBw) || !Sub(w, threeBw, w) ||
+            !Add(w, 6, w))
+            return;
+        W = w;
+        if (!Add(F, W, e) || !Sub(e, 4, e) || !Narrow(e, E)) return;
+        N = W / 8;
+    }();
+
+    // One colour more than there are bands; the last one is never painted.
+    [&] {
+        if (N < 0) return;
+        RampColours.assign(size_t(N) + 1, 0);
+        FillGradient(RampColours, 0, active ? look.activeCaption : look.inactiveCaption);
+    }();
+
+    [&] {
+        int32_t right, bottom;
+        if (!Div(W, N, S) || !Add(F, S, right) || !Add(F, Hc, bottom) || !Sub(bottom, 1, bottom)) return;
+        step = tk::Rect{F, F, right, bottom};
+    }();
+
+    // One band of one colour at a time; the last band stretches to E.
+    [&] {
+        for (int32_t i = 0; i < N; ++i) {
+            if (size_t(i) >= RampColours.size()) return;
+            canvas.FillRect(step, RampColours[size_t(i)]);
+            // Edges wrap around rather than overflow, as the platform's rectangle sums do.
+            step.left = int32_t(uint32_t(step.left) + uint32_t(S));
+            step.right = int32_t(uint32_t(step.right) + uint32_t(S));
+            if (i == N - 2) step.right = E;
+        }
+    }();
+
+    // The icon's colour image alone: its transparent parts show the image's own black.
+    [&] {
+        if (!icon.bits) {
+            step.left = F;
+            return;
+        }
+        int32_t left, at, cx, cy;
+        if (!Add(F, look.buttonWidth, left) || !Add(left, 2, left)) return;
+        step.left = left;
+        if (!Add(F, 1, at) || !Sub(look.buttonWidth, 2, cx) || !Sub(look.buttonHeight, 2, cy)) return;
+        canvas.IconImage(icon, at, at, cx, cy);
+    }();
+
+    // White, active or not.
+    [&] {
+        int32_t left, right;
+        if (!Add(step.left, 2, left)) return;
+        step.left = left;
+        if (!Sub(step.right, 10, right)) return;
+        step.right = right;
+    }();
+    canvas.Text(step, look.captionFont, kWhite, shown);
+
+    [&] {
+        step.left = F;
+        int32_t right;
+        if (!Add(step.right, 12, right)) return;
+        step.right = right;
+    }();
+
+    // The excluded rectangle's right and bottom are the width less 8 and the height plus 4,
+    // taken as coordinates.
+    [&] {
+        int32_t w, cx, height, right, bottom;
+        if (!Sub(step.right, step.left, w) || !Sub(w, 10, cx) || !Sub(step.bottom, step.top, height)) return;
+        int32_t copyRight, copyBottom;
+        if (Add(step.left, cx, copyRight) && Add(step.top, height, copyBottom))
+            painted.copied = tk::Rect{step.left, step.top, copyRight, copyBottom};
+        if (!Sub(w, 8, right) || !Add(height, 4, bottom)) return;
+        painted.excluded = Ordered(F, F, right, bottom);
+    }();
+    return painted;
 }
 
-void InstallCaptionHook(HWND window, const tk::Picture& icon)
+bool FillGradient(std::vector<tk::Colour>& RampColours, tk::Colour startColour, tk::Colour endColour)
 {
-    if (PreviousWndProc) return;
-    HookedWindow = window;
-    WindowIcon = tk::IconHandle(icon);
-    PreviousWndProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&CaptionWndProc)));
-    LoadCaptionFont();
-}
+    if (RampColours.empty()) return false;
+    const size_t upper = RampColours.size() - 1;
+    if (upper == 0) return false;   // the increments would divide by zero
+    const double U = double(upper);
 
-void LoadCaptionFont()
-{
-    NONCLIENTMETRICSA metrics{};
-    metrics.cbSize = 340;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 0, &metrics, 0);
-    if (metrics.iCaptionHeight != 0) CaptionFont = metrics.lfCaptionFont;
-    else CaptionFont.lfHeight = 0;
-}
+    // Green and blue come out at 256/255 of their byte value; red is exact.
+    double red = startColour & 0xFF;
+    double green = (startColour & 0xFF00) / 255.0;
+    double blue = (startColour & 0xFF0000) / 65280.0;
+    const double redStep = (double(endColour & 0xFF) - red) / U;
+    const double greenStep = ((endColour & 0xFF00) / 255.0 - green) / U;
+    const double blueStep = ((endColour & 0xFF0000) / 65280.0 - blue) / U;
 
-LRESULT CaptionWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    switch (uMsg) {
-    case WM_SIZE:
-        // Repaint at the new size before the window itself hears of it.
-        if (hWnd == HookedWindow) SendMessageA(HookedWindow, WM_NCPAINT, 0, 0);
-        return CallWindowProcA(PreviousWndProc, hWnd, uMsg, wParam, lParam);
-    case WM_NCPAINT: return OnNcPaint(hWnd, lParam);
-    case WM_NCACTIVATE:
-    case WM_MDIACTIVATE: return OnActivation(hWnd, uMsg, wParam, lParam);
-    default: return CallWindowProcA(PreviousWndProc, hWnd, uMsg, wParam, lParam);
+    auto clamp = [](double& v) { v = std::max(std::min(v, 255.0), 0.0); };
+    auto whole = [](double v) { return tk::Colour(std::nearbyint(v)); };   // ties to even
+    for (size_t i = 0; i <= upper; ++i) {
+        if (i > size_t(INT16_MAX)) return false;   // the index is 16-bit
+        red += redStep;
+        green += greenStep;
+        blue += blueStep;
+        clamp(red);
+        clamp(green);
+        clamp(blue);
+        RampColours[i] = whole(red) + 256 * whole(green) + 65536 * whole(blue);
     }
+    return true;
 }
 
 }

@@ -19,6 +19,7 @@ frmGame::frmGame(tk::Environment& env) : tk::MainForm(env), Picture1(*this), Pic
 {
     SetCaption("Зольдан из \"Фортиля\"");
     SetIcon(tk::LoadResPicture(tk::ResIcon));
+    SetCaptionPainter(&modGradient::PaintCaption);
     SetPicture(tk::LoadResPicture(tk::ResBackground));
 
     tk::Menu& mnuGame = AddMenu("&Игра");
@@ -45,7 +46,6 @@ frmGame::~frmGame() = default;
 
 void frmGame::Form_Load()
 {
-    modGradient::InstallCaptionHook(*this);
     LoadSprites();
     settings_ = modSettings::LoadSettings(Env().store);
     if (settings_.Rang >= 3) {

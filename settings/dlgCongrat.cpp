@@ -25,7 +25,7 @@ std::optional<modSettings::Settings> dlgCongrat::Edit(tk::MainForm& owner, const
 dlgCongrat::dlgCongrat(modSettings::Settings settings) : settings_(std::move(settings))
 {
     SetCaption("Примите поздравления!");
-    SetClientSize(2940, 2340);
+    SetClientSize(196, 156);
     cmdOk.SetDefault(true);
     cmdOk.Click = [this] { cmdOk_Click(); };
 }

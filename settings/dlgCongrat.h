@@ -19,9 +19,9 @@ public:
     const std::optional<modSettings::Settings>& Result() const { return result_; }
 
     // In tab order.
-    tk::TextBox& Text1 = AddTextBox(120, 1200, 2655, 285);
-    tk::CommandButton& cmdOk = AddCommandButton("OK", 1560, 1800, 1215, 375);
-    tk::Label& Label1 = AddLabel("", 120, 240, 2655, 615);
+    tk::TextBox& Text1 = AddTextBox(8, 80, 177, 19);
+    tk::CommandButton& cmdOk = AddCommandButton("OK", 104, 120, 81, 25);
+    tk::Label& Label1 = AddLabel("", 8, 16, 177, 41);
 
 private:
     modSettings::Settings settings_;

@@ -14,7 +14,7 @@ std::optional<modSettings::Settings> dlgRazmer::Edit(tk::MainForm& owner, const 
 dlgRazmer::dlgRazmer(modSettings::Settings settings) : settings_(std::move(settings))
 {
     SetCaption("Размер игрового поля");
-    SetClientSize(4110, 1755);
+    SetClientSize(274, 117);
     cmdOk.SetDefault(true);
     cmdCancel.SetCancel(true);
     cmdOk.Click = [this] { cmdOk_Click(); };

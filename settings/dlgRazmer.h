@@ -19,14 +19,14 @@ public:
     const std::optional<modSettings::Settings>& Result() const { return result_; }
 
     // In tab order.
-    tk::Label& Label1 = AddLabel("&Высота:", 240, 240, 735, 255);
-    tk::TextBox& Text1 = AddTextBox(1440, 240, 1215, 285);
-    tk::Label& Label2 = AddLabel("&Ширина:", 240, 720, 735, 255);
-    tk::TextBox& Text2 = AddTextBox(1440, 720, 1215, 285);
-    tk::Label& Label3 = AddLabel("&Число мин:", 240, 1200, 975, 255);
-    tk::TextBox& Text3 = AddTextBox(1440, 1200, 1215, 285);
-    tk::CommandButton& cmdOk = AddCommandButton("OK", 2880, 240, 1095, 375);
-    tk::CommandButton& cmdCancel = AddCommandButton("Отмена", 2880, 720, 1095, 375);
+    tk::Label& Label1 = AddLabel("&Высота:", 16, 16, 49, 17);
+    tk::TextBox& Text1 = AddTextBox(96, 16, 81, 19);
+    tk::Label& Label2 = AddLabel("&Ширина:", 16, 48, 49, 17);
+    tk::TextBox& Text2 = AddTextBox(96, 48, 81, 19);
+    tk::Label& Label3 = AddLabel("&Число мин:", 16, 80, 65, 17);
+    tk::TextBox& Text3 = AddTextBox(96, 80, 81, 19);
+    tk::CommandButton& cmdOk = AddCommandButton("OK", 192, 16, 73, 25);
+    tk::CommandButton& cmdCancel = AddCommandButton("Отмена", 192, 48, 73, 25);
 
 private:
     modSettings::Settings settings_;

@@ -14,13 +14,13 @@ std::optional<modSettings::Settings> dlgWinners::Edit(tk::MainForm& owner, const
 dlgWinners::dlgWinners(modSettings::Settings settings) : settings_(std::move(settings))
 {
     SetCaption("Лучшее время");
-    SetClientSize(4680, 2130);
+    SetClientSize(312, 142);
     const char* const levels[3] = {"Салаги:", "Крабы:", "Флагманы:"};
-    const int32_t levelWidths[3] = {855, 855, 1455};
-    for (int i = 0; i < 3; ++i) Label1[i] = &Frame1.AddLabel(levels[i], 120, 360 + 360 * i, levelWidths[i], 255);
-    for (int i = 0; i < 3; ++i) Label2[i] = &Frame1.AddLabel("", 1920, 360 + 360 * i, 735, 255);
+    const int levelWidths[3] = {57, 57, 97};
+    for (int i = 0; i < 3; ++i) Label1[i] = &Frame1.AddLabel(levels[i], 8, 24 + 24 * i, levelWidths[i], 17);
+    for (int i = 0; i < 3; ++i) Label2[i] = &Frame1.AddLabel("", 128, 24 + 24 * i, 49, 17);
     for (int i = 0; i < 3; ++i) {
-        Label3[i] = &Frame1.AddLabel("", 2880, 360 + 360 * i, 1455, 255);
+        Label3[i] = &Frame1.AddLabel("", 192, 24 + 24 * i, 97, 17);
         Label3[i]->SetUseMnemonic(false);   // a name shows every "&" it has
     }
     cmdOk.SetDefault(true);

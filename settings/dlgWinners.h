@@ -19,9 +19,9 @@ public:
     const std::optional<modSettings::Settings>& Result() const { return result_; }
 
     // In tab order.
-    tk::CommandButton& cmdOk = AddCommandButton("OK", 3600, 1680, 975, 375);
-    tk::CommandButton& cmdReset = AddCommandButton("Сброс результатов", 1800, 1680, 1695, 375);
-    tk::Frame& Frame1 = AddFrame("Победители по разрядам", 120, 120, 4455, 1455);
+    tk::CommandButton& cmdOk = AddCommandButton("OK", 240, 112, 65, 25);
+    tk::CommandButton& cmdReset = AddCommandButton("Сброс результатов", 120, 112, 113, 25);
+    tk::Frame& Frame1 = AddFrame("Победители по разрядам", 8, 8, 297, 97);
     std::array<tk::Label*, 3> Label1{};   // level names
     std::array<tk::Label*, 3> Label2{};   // times
     std::array<tk::Label*, 3> Label3{};   // names of the holders

@@ -2,12 +2,12 @@
 // The main window: a fixed frame and caption bar, a menu bar, and a client area holding a
 // retained drawing surface over a background picture. Everything is in whole pixels: the game
 // sets the client size it needs and each backend adds its own frame and menu bar around it.
+#include "toolkit/CaptionPainter.h"
 #include "toolkit/Environment.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Types.h"
-#include "toolkit/win32/Win32.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,6 +54,8 @@ public:
     const Picture& Icon() const;
     void SetPicture(const Picture& background);   // what Cls restores
     Menu& AddMenu(const std::string& caption);
+    // Paints the caption bar over the platform's own wherever the platform paints it.
+    void SetCaptionPainter(CaptionPainter painter);
 
     // The client area, exactly this size whatever the height of the menu bar.
     void SetClientSize(int width, int height);
@@ -78,8 +80,6 @@ public:
     void ShowFocusFrame(int left, int top, int width, int height);
     void HideFocusFrame();
 
-    // The caption hook's name for the window.
-    HWND hWnd() const;
     struct Impl;
 private:
     // The backend's own classes reach the window behind the form; tests through QtTesting.h.

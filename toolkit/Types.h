@@ -1,18 +1,9 @@
 #pragma once
-// The colours the game draws with (0x00BBGGRR), the mouse buttons, and the twip (15 to the
-// pixel) that the dialogs' measures are given in.
-#include <cmath>
+// The colours the game draws with (0x00BBGGRR) and the mouse buttons.
 #include <cstdint>
 
 namespace tk {
 
-constexpr int32_t TwipsPerPixel = 15;
-
-// Twips to whole pixels, to the nearest with halves to the even neighbour.
-inline int Pixels(double twips)
-{
-    return int(std::nearbyint(twips / TwipsPerPixel));
-}
 using Colour = uint32_t;
 
 constexpr Colour RGB(int r, int g, int b)

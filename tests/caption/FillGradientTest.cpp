@@ -10,14 +10,14 @@ struct Rgb3 {
     bool operator==(const Rgb3&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Rgb3& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
-Rgb3 Split(COLORREF c) { return {int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)}; }
+Rgb3 Split(tk::Colour c) { return {int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)}; }
 
-std::vector<Rgb3> Ramp(COLORREF from, COLORREF to, size_t upper)
+std::vector<Rgb3> Ramp(tk::Colour from, tk::Colour to, size_t upper)
 {
-    std::vector<COLORREF> table(upper + 1, 0);
+    std::vector<tk::Colour> table(upper + 1, 0);
     EXPECT_TRUE(FillGradient(table, from, to));
     std::vector<Rgb3> out;
-    for (COLORREF c : table) out.push_back(Split(c));
+    for (tk::Colour c : table) out.push_back(Split(c));
     return out;
 }
 
@@ -42,16 +42,16 @@ TEST(FillGradient, ClampsAndRoundsHalvesToEven)
 
 TEST(FillGradient, GivesUpWithoutWritingWhenThereIsNoStepToTake)
 {
-    std::vector<COLORREF> one{0x00ABCDEF};
+    std::vector<tk::Colour> one{0x00ABCDEF};
     EXPECT_FALSE(FillGradient(one, 0, 0x00800000));
     EXPECT_EQ(one[0], 0x00ABCDEFu);
-    std::vector<COLORREF> none;
+    std::vector<tk::Colour> none;
     EXPECT_FALSE(FillGradient(none, 0, 0x00800000));
 }
 
 TEST(FillGradient, StopsWhereItsSixteenBitIndexWouldOverflow)
 {
-    std::vector<COLORREF> table(32770, 0x00ABCDEF);
+    std::vector<tk::Colour> table(32770, 0x00ABCDEF);
     EXPECT_FALSE(FillGradient(table, 0, 0x00FFFFFF));
     EXPECT_NE(table[32767], 0x00ABCDEFu);
     EXPECT_EQ(table[32768], 0x00ABCDEFu);

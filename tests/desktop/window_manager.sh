@@ -94,6 +94,13 @@ if wait_for 30 find_dialog; then
   xdotool key Return
   no_dialog() { ! find_dialog; }
   wait_for 30 no_dialog || fail "the dialog did not close"
+  # The game has the keyboard again: the first arrow key shows the cursor on the board.
+  board_shot() { import -window "$win" -crop 256x256+15+97 +repage "$work/$1.ppm" 2>/dev/null; }
+  settled() { board_shot board-a && sleep 0.2 && board_shot board-b && cmp -s "$work/board-a.ppm" "$work/board-b.ppm"; }
+  wait_for 30 settled || fail "the board kept changing after the dialog closed"
+  xdotool key Right
+  cursor_shown() { board_shot board-key && ! cmp -s "$work/board-a.ppm" "$work/board-key.ppm"; }
+  if wait_for 10 cursor_shown; then pass; else fail "after the dialog closed, an arrow key did not reach the game"; fi
 else
   fail "the best-times dialog did not open"
 fi

@@ -108,7 +108,7 @@ TEST(dlgWinners, NamesAreShownLiterally)
     EditDriven<dlgWinners>(WithRecords({{{1, names[0]}, {2, names[1]}, {3, names[2]}}}), [&](dlgWinners& dialog, QWidget*) {
         for (size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(names[i]);
-            auto* label = qobject_cast<QLabel*>(dialog.Label3[i]->impl()->widget);
+            auto* label = qobject_cast<QLabel*>(tk::WidgetOf(dialog, *dialog.Label3[i]));
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(dialog.Label3[i]->Caption(), names[i]);
             // Markup would drop the tags, an access key the "&": either makes the text shorter.

@@ -3,6 +3,7 @@
 #include "TestServices.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/MainForm.h"
+#include "toolkit/qt/DialogImpl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +21,7 @@ public:
     explicit SampleDialog(bool withCancel)
     {
         SetCaption("Проба");
-        SetClientSize(3000, 1500);
+        SetClientSize(200, 100);
         cmdOk.SetDefault(true);
         cmdOk.Click = [this] { ++okClicks; Unload(); };
         if (withCancel) {
@@ -42,11 +43,11 @@ public:
             Cancel = -1;
         }
     }
-    tk::TextBox& First = AddTextBox(120, 120, 1200, 285);
-    tk::Label& Caption2 = AddLabel("&Второе:", 120, 600, 900, 255);
-    tk::TextBox& Second = AddTextBox(1200, 600, 1200, 285);
-    tk::CommandButton& cmdOk = AddCommandButton("OK", 1800, 1000, 900, 375);
-    tk::CommandButton& cmdCancel = AddCommandButton("Отмена", 600, 1000, 900, 375);
+    tk::TextBox& First = AddTextBox(8, 8, 80, 19);
+    tk::Label& Caption2 = AddLabel("&Второе:", 8, 40, 60, 17);
+    tk::TextBox& Second = AddTextBox(80, 40, 80, 19);
+    tk::CommandButton& cmdOk = AddCommandButton("OK", 120, 67, 60, 25);
+    tk::CommandButton& cmdCancel = AddCommandButton("Отмена", 40, 67, 60, 25);
     int loads = 0, unloads = 0, okClicks = 0, cancelClicks = 0, refuseUnloads = 0;
     std::string textAtUnload;
 };
@@ -217,21 +218,20 @@ TEST(DialogForm, PlacedCentredOverItsOwnerWithExactClientArea)
     owner.Move(100, 80);
     owner.Show();
     SampleDialog dialog(true);
-    int32_t left = 0, top = 0, width = 0, height = 0;
-    ShowDriven(dialog, owner, [&](QWidget*) {
+    int left = 0, top = 0, width = 0, height = 0;
+    QRect client, second;
+    ShowDriven(dialog, owner, [&](QWidget* w) {
         left = dialog.Left(), top = dialog.Top(), width = dialog.Width(), height = dialog.Height();
-        EXPECT_EQ(dialog.ScaleWidth(), 3000);
-        EXPECT_EQ(dialog.ScaleHeight(), 1500);
-        EXPECT_EQ(dialog.Second.Left(), 1200);
-        EXPECT_EQ(dialog.Second.Top(), 600);
-        EXPECT_EQ(dialog.Second.Width(), 1200);
-        EXPECT_EQ(dialog.Second.Height(), 285);
+        EXPECT_EQ(dialog.ScaleWidth(), 200);
+        EXPECT_EQ(dialog.ScaleHeight(), 100);
+        client = w->rect();
+        second = tk::WidgetOf(dialog, dialog.Second)->geometry();
         dialog.cmdOk.Press();
     });
-    // The dialog's own measures are in twips.
-    constexpr int P = tk::TwipsPerPixel;
-    EXPECT_NEAR(left + width / 2, (owner.Left() + owner.Width() / 2) * P, 15);
-    EXPECT_NEAR(top + height / 2, (owner.Top() + owner.Height() / 2) * P, 15);
+    EXPECT_EQ(client, QRect(0, 0, 200, 100));
+    EXPECT_EQ(second, QRect(80, 40, 80, 19));
+    EXPECT_NEAR(left + width / 2, owner.Left() + owner.Width() / 2, 1);
+    EXPECT_NEAR(top + height / 2, owner.Top() + owner.Height() / 2, 1);
 }
 
 TEST(TextBox, SelectionAndTextWithoutLengthLimit)

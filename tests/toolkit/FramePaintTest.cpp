@@ -1,32 +1,27 @@
-// The frame is painted only once the window is on the screen, and once for each new size, also
-// when a caption hook repaints it on WM_SIZE; nothing is laid out at a size that is thrown away.
+// The frame is painted only once the window is on the screen, and once for each new size, with
+// or without a caption painter; nothing is laid out at a size that is thrown away.
 #include "TestServices.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/QtTesting.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
-std::map<UINT, int> heard;
-WNDPROC previous = nullptr;
-bool repaintOnSize = false;   // behave like a caption hook
+int captionsPainted = 0;
 
-LRESULT Listening(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+tk::CaptionPainted CountingPainter(tk::Canvas&, int, bool, const tk::SystemLook&, tk::ConstPixelView, const std::string&)
 {
-    ++heard[msg];
-    if (msg == WM_SIZE && repaintOnSize) SendMessageA(hWnd, WM_NCPAINT, 0, 0);
-    return CallWindowProcA(previous, hWnd, msg, wParam, lParam);
+    ++captionsPainted;
+    return {};
 }
 
 class FramePaintTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        heard.clear();
-        repaintOnSize = GetParam();
-        previous = reinterpret_cast<WNDPROC>(SetWindowLongA(form.hWnd(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Listening)));
+        captionsPainted = 0;
+        if (GetParam()) form.SetCaptionPainter(&CountingPainter);
     }
     static void Settle()
     {
@@ -40,6 +35,7 @@ protected:
         form.Cls();
         form.Line(0, 0, 10, 10, 0);
     }
+    int Painted() const { return tk::ImplOf(form)->frame->framePaints; }
     test_services::Services services;
     tk::MainForm form{services.env};
 };
@@ -53,13 +49,15 @@ TEST_P(FramePaintTest, AHiddenWindowPaintsNoFrameAndIsLaidOutOnceAtItsSize)
     Build(200, 150);
     Build(300, 250);
     EXPECT_EQ(form.ClientWidth(), 300 - 6);
-    EXPECT_EQ(heard[WM_NCPAINT], 0);
-    EXPECT_EQ(heard[WM_SIZE], 0);
+    EXPECT_EQ(Painted(), 0);
 
     form.Show();
     Settle();
-    EXPECT_EQ(heard[WM_SIZE], 1);
-    EXPECT_EQ(heard[WM_NCPAINT], 1);
+    EXPECT_EQ(Painted(), 1);
+    // The caption also comes again on the change of activation the showing brings.
+    if (GetParam()) EXPECT_GE(captionsPainted, 1);
+    else EXPECT_EQ(captionsPainted, 0);
+    EXPECT_EQ(tk::ImplOf(form)->frame->nonClient.size(), QSize(300, 250));
 }
 
 TEST_P(FramePaintTest, EveryNewSizeIsPaintedOnce)
@@ -68,14 +66,14 @@ TEST_P(FramePaintTest, EveryNewSizeIsPaintedOnce)
     form.Show();
     Settle();
     for (const auto& [w, h] : {std::pair{300, 250}, {200, 150}, {200, 170}}) {
-        heard.clear();
+        const int before = Painted(), captionsBefore = captionsPainted;
         Build(w, h);
         Settle();
-        EXPECT_EQ(heard[WM_SIZE], 1) << w << " x " << h;
-        EXPECT_EQ(heard[WM_NCPAINT], 1) << w << " x " << h;
-        EXPECT_EQ(tk::ImplOf(form)->frame->NonClientImage().size(), QSize(w, h));
+        EXPECT_EQ(Painted() - before, 1) << w << " x " << h;
+        EXPECT_EQ(captionsPainted - captionsBefore, GetParam() ? 1 : 0) << w << " x " << h;
+        EXPECT_EQ(tk::ImplOf(form)->frame->nonClient.size(), QSize(w, h));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutAHook, FramePaintTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAPainter, FramePaintTest, ::testing::Bool());
 }

@@ -302,6 +302,16 @@ congratulated() {   # games played
     pass "the best times dialog follows"
     xdotool key Return
     gone "Лучшее время" || fail "Enter did not close the best times dialog"
+    # The game has the keyboard back: F2, with the pointer away from it, deals a new board.
+    xdotool mousemove 1000 700 key F2
+    fresh=""
+    for _ in $(seq 30); do
+      board_now after-dialogs >"$work/after-dialogs.board"
+      grep -q '[^#]' "$work/after-dialogs.board" || { fresh=1; break; }
+      sleep 0.2
+    done
+    [ -n "$fresh" ] && pass "after the dialogs the game has the keyboard: F2 deals a new board" ||
+      fail "after the dialogs F2 did not reach the game: $(tr '\n' ' ' <"$work/after-dialogs.board")"
   else
     fail "no best times dialog after the congratulations"
   fi
@@ -396,13 +406,54 @@ else
   fi
 fi
 
+# With a window manager beside Wine's own windows, the game has the keyboard again once
+# "Победители..." is closed by Enter: an arrow key, the pointer away, shows the board's cursor.
+start_wm() {
+  openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
+  wm=$!
+  pids+=($wm)
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+}
+keyboard_after_dialog_under_wm() {
+  read -r cx cy < <(client_of_now)
+  bx=$((cx + 12)) by=$((cy + 55))
+  xdotool mousemove $menu_x $menu_y click 1
+  sleep 0.5
+  xdotool key Up Up Return
+  if read -r _ < <(geometry_of "Лучшее время" 10); then
+    sleep 0.5
+    xdotool key Return
+    gone "Лучшее время" || fail "under a window manager Enter did not close the best times dialog"
+    sleep 0.5
+    xdotool mousemove 1000 700 key Right
+    local shown=""
+    for _ in $(seq 30); do
+      board_now wm-key | grep -q '!' && { shown=1; break; }
+      sleep 0.2
+    done
+    [ -n "$shown" ] && pass "under a window manager the game has the keyboard after a dialog: an arrow shows the cursor" ||
+      fail "under a window manager an arrow key after the dialog did not reach the game"
+  else
+    fail "under a window manager \"Победители...\" showed no dialog"
+  fi
+}
+client_of_now() {
+  shot now
+  local at
+  at=$(client_of now linux-small-client.ppm "$wx" "$wy" "$ww" "$wh")
+  [ "${at% *}" = none ] && at="$((wx + 3)) $((wy + 41))"
+  echo "$at"
+}
+
 # The user's session ends under a running game: it unloads as if closed, and keeps the new level.
+start_wm
 wine "$work/game/zoldan.exe" >>"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 if read -r wx wy ww wh < <(geometry_of "$title" 30); then
   menu_x=$((wx + 20)) menu_y=$((wy + 32))
   sleep 0.5
+  keyboard_after_dialog_under_wm
   choose_level 2
   sleep 1
   wine wineboot --end-session >/dev/null 2>&1

@@ -2,18 +2,20 @@
 // a flat caption bar with icon and text, and the three caption buttons.
 #include "toolkit/qt/Colours.h"
 #include "toolkit/qt/MainFormImpl.h"
-#include "toolkit/win32/SystemMetrics.h"
+#include "toolkit/qt/ClassicLook.h"
 
 #include <QPainter>
 
 namespace tk {
 
+using namespace classic;
+
 FrameLayout FrameLayout::For(int menuHeight)
 {
     FrameLayout l;
-    l.frame = GetSystemMetrics(SM_CXFIXEDFRAME);
+    l.frame = kFixedFrame;
     l.captionTop = l.frame;
-    l.captionHeight = GetSystemMetrics(SM_CYCAPTION);
+    l.captionHeight = kCaptionHeight;
     l.menuTop = l.captionTop + l.captionHeight;
     l.menuHeight = menuHeight;
     l.clientTop = l.menuTop + menuHeight + 1;
@@ -21,9 +23,9 @@ FrameLayout FrameLayout::For(int menuHeight)
 }
 
 namespace {
-QColor Sys(int index)
+QColor Sys(Colour colour)
 {
-    return ToQColor(GetSysColor(index));
+    return ToQColor(colour);
 }
 
 void Ring(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
@@ -59,27 +61,27 @@ void Glyph(QPainter& p, CaptionButton button, const QRect& r, const QColor& colo
 
 void Button(QPainter& p, CaptionButton button, const QRect& r, bool pressed, bool enabled)
 {
-    p.fillRect(r, Sys(COLOR_BTNFACE));
+    p.fillRect(r, Sys(kButtonFace));
     if (pressed) {
-        Ring(p, r, Sys(COLOR_3DDKSHADOW), Sys(COLOR_BTNHIGHLIGHT));
-        Ring(p, r.adjusted(1, 1, -1, -1), Sys(COLOR_BTNSHADOW), Sys(COLOR_3DLIGHT));
+        Ring(p, r, Sys(kDarkShadow), Sys(kButtonHighlight));
+        Ring(p, r.adjusted(1, 1, -1, -1), Sys(kButtonShadow), Sys(kLight));
     } else {
-        Ring(p, r, Sys(COLOR_3DLIGHT), Sys(COLOR_3DDKSHADOW));
-        Ring(p, r.adjusted(1, 1, -1, -1), Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
+        Ring(p, r, Sys(kLight), Sys(kDarkShadow));
+        Ring(p, r.adjusted(1, 1, -1, -1), Sys(kButtonHighlight), Sys(kButtonShadow));
     }
     if (enabled) {
-        Glyph(p, button, r, Sys(COLOR_BTNTEXT), pressed ? 1 : 0);
+        Glyph(p, button, r, Sys(kButtonText), pressed ? 1 : 0);
     } else {
-        Glyph(p, button, r, Sys(COLOR_BTNHIGHLIGHT), 1);
-        Glyph(p, button, r, Sys(COLOR_GRAYTEXT), 0);
+        Glyph(p, button, r, Sys(kButtonHighlight), 1);
+        Glyph(p, button, r, Sys(kGrayText), 0);
     }
 }
 }
 
 QRect CaptionButtonRect(const QSize& window, CaptionButton button)
 {
-    const int frame = GetSystemMetrics(SM_CXFIXEDFRAME);
-    const int w = GetSystemMetrics(SM_CXSIZE) - 2, h = GetSystemMetrics(SM_CYSIZE) - 4;
+    const int frame = kFixedFrame;
+    const int w = kButtonWidth - 2, h = kButtonHeight - 4;
     const int y = frame + 2;
     const int closeX = window.width() - frame - 2 - w;
     switch (button) {
@@ -125,7 +127,7 @@ void PaintCaptionText(QImage& image, const QRegion& clip, const FrameLayout& l, 
     font.setBold(true);
     font.setPixelSize(11);
     p.setFont(font);
-    p.setPen(Sys(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    p.setPen(Sys(active ? kCaptionText : kInactiveCaptionText));
     const QString shown = p.fontMetrics().elidedText(caption, Qt::ElideRight, box.width());
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
@@ -137,17 +139,17 @@ void PaintClassicFrame(QImage& image, const QRegion& clip, const FrameLayout& l,
     QPainter p(&image);
     p.setClipRegion(clip);
     const QRect all = image.rect();
-    const QColor face = Sys(COLOR_BTNFACE);
+    const QColor face = Sys(kButtonFace);
 
     // Everything outside the client area starts as button face; then frame, caption, buttons.
     QRegion nonClient(all);
     nonClient -= QRegion(l.frame, l.clientTop, all.width() - 2 * l.frame, all.height() - l.clientTop - l.frame);
     for (const QRect& r : nonClient) p.fillRect(r, face);
-    Ring(p, all, Sys(COLOR_3DLIGHT), Sys(COLOR_3DDKSHADOW));
-    Ring(p, all.adjusted(1, 1, -1, -1), Sys(COLOR_BTNHIGHLIGHT), Sys(COLOR_BTNSHADOW));
+    Ring(p, all, Sys(kLight), Sys(kDarkShadow));
+    Ring(p, all.adjusted(1, 1, -1, -1), Sys(kButtonHighlight), Sys(kButtonShadow));
 
     const QRect bar = CaptionBar(all.size(), l);
-    p.fillRect(bar, Sys(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    p.fillRect(bar, Sys(active ? kActiveCaption : kInactiveCaption));
     if (!icon.isNull()) {
         const int size = qMin(16, bar.height());
         p.drawImage(QRect(bar.left() + 2, bar.top() + (bar.height() - size) / 2, size, size), icon);

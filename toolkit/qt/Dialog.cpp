@@ -1,9 +1,7 @@
 #include "toolkit/qt/DialogImpl.h"
 
-#include "toolkit/Unloading.h"
 #include "toolkit/qt/MainFormImpl.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,16 +10,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <climits>
-#include <cmath>
 
 namespace tk {
 
 namespace {
-QRect PixelRect(int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
-}
-
 // One small font for every dialog: the semi-condensed face keeps the longest captions inside
 // their controls at the classic dialog sizes.
 QFont DialogFont()
@@ -40,170 +32,20 @@ QString DisplayText(const std::string& text)
     return s;
 }
 
-std::unique_ptr<Control::Impl> ImplFor(QWidget* widget)
-{
-    auto impl = std::make_unique<Control::Impl>();
-    impl->widget = widget;
-    return impl;
-}
-
-QLabel* MakeLabel(QWidget* parent, const std::string& caption, const QRect& place)
+QLabel* MakeLabel(QWidget* parent, const std::string& caption)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);   // names and stored texts are never markup
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(DisplayText(caption));
-    label->setGeometry(place);
     return label;
 }
 }
 
-// Control
-
-Control::Control(std::unique_ptr<Impl> impl, int16_t tabIndex) : impl_(std::move(impl)), tabIndex_(tabIndex) {}
-Control::~Control() = default;   // the widgets belong to the dialog window
-
-int32_t Control::Left() const { return impl_->widget ? impl_->widget->x() * TwipsPerPixel : 0; }
-int32_t Control::Top() const { return impl_->widget ? impl_->widget->y() * TwipsPerPixel : 0; }
-int32_t Control::Width() const { return impl_->widget ? impl_->widget->width() * TwipsPerPixel : 0; }
-int32_t Control::Height() const { return impl_->widget ? impl_->widget->height() * TwipsPerPixel : 0; }
-
-bool Control::CanTakeFocus() const
-{
-    const QWidget* w = impl_->widget;
-    const bool hiddenOnPurpose = w && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    return w && w->focusPolicy() != Qt::NoFocus && w->isEnabled() && !hiddenOnPurpose;
-}
-
-void Control::SetFocus()
-{
-    if (impl_->widget) impl_->widget->setFocus(Qt::OtherFocusReason);
-}
-
-bool Control::HasFocus() const { return impl_->widget && impl_->widget->hasFocus(); }
-
-// Label
-
-Label::Label(DialogForm& dialog, std::unique_ptr<Impl> impl, int16_t tabIndex, std::string caption)
-    : Control(std::move(impl), tabIndex), dialog_(dialog), caption_(std::move(caption))
-{
-}
-
-void Label::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    if (auto* label = qobject_cast<QLabel*>(impl_->widget)) label->setText(DisplayText(caption));
-    dialog_.UpdateAccessKeys();
-}
-
-void Label::SetUseMnemonic(bool use)
-{
-    useMnemonic_ = use;
-    dialog_.UpdateAccessKeys();
-}
-
-// TextBox
-
-namespace {
-QLineEdit* Edit(const Control::Impl* impl) { return qobject_cast<QLineEdit*>(impl->widget); }
-}
-
-std::string TextBox::Text() const
-{
-    QLineEdit* e = Edit(impl_.get());
-    return e ? e->text().toStdString() : std::string();
-}
-
-void TextBox::SetText(const std::string& text)
-{
-    if (QLineEdit* e = Edit(impl_.get())) e->setText(QString::fromStdString(text));
-}
-
-int32_t TextBox::SelStart() const
-{
-    QLineEdit* e = Edit(impl_.get());
-    if (!e) return 0;
-    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-}
-
-void TextBox::SetSelStart(int32_t start)
-{
-    QLineEdit* e = Edit(impl_.get());
-    if (!e) return;
-    e->deselect();
-    e->setCursorPosition(std::clamp<int32_t>(start, 0, int32_t(e->text().size())));
-}
-
-int32_t TextBox::SelLength() const
-{
-    QLineEdit* e = Edit(impl_.get());
-    return e ? int32_t(e->selectedText().size()) : 0;
-}
-
-void TextBox::SetSelLength(int32_t length)
-{
-    QLineEdit* e = Edit(impl_.get());
-    if (!e) return;
-    const int32_t start = SelStart();
-    const int32_t room = int32_t(e->text().size()) - start;
-    e->setSelection(start, std::clamp<int32_t>(length, 0, room));
-}
-
-std::string TextBox::SelText() const
-{
-    QLineEdit* e = Edit(impl_.get());
-    return e ? e->selectedText().toStdString() : std::string();
-}
-
-// CommandButton
-
-CommandButton::CommandButton(DialogForm& dialog, std::unique_ptr<Impl> impl, int16_t tabIndex, std::string caption)
-    : Control(std::move(impl), tabIndex), dialog_(dialog), caption_(std::move(caption))
-{
-}
-
-void CommandButton::SetDefault(bool isDefault)
-{
-    if (isDefault) {   // one default button per dialog
-        for (auto& c : dialog_.impl()->controls)
-            if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b != this) b->SetDefault(false);
-    }
-    default_ = isDefault;
-    if (auto* b = qobject_cast<QPushButton*>(impl_->widget)) b->setDefault(isDefault);
-}
-
-void CommandButton::SetCancel(bool isCancel)
-{
-    if (isCancel) {
-        for (auto& c : dialog_.impl()->controls)
-            if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b != this) b->cancel_ = false;
-    }
-    cancel_ = isCancel;
-}
-
-void CommandButton::Press()
-{
-    if (auto* b = qobject_cast<QPushButton*>(impl_->widget)) b->click();
-}
-
-// Frame
-
-Frame::Frame(DialogForm& dialog, std::unique_ptr<Impl> impl, int16_t tabIndex, std::string caption)
-    : Control(std::move(impl), tabIndex), dialog_(dialog), caption_(std::move(caption))
-{
-}
-
-Label& Frame::AddLabel(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    QLabel* w = MakeLabel(impl_->widget, caption, PixelRect(left, top, width, height));
-    const auto tab = int16_t(dialog_.impl()->controls.size());
-    return dialog_.AdoptLabel(std::unique_ptr<Label>(new Label(dialog_, ImplFor(w), tab, caption)));
-}
-
 // DialogWindow
 
-DialogWindow::DialogWindow(DialogForm& form) : QDialog(nullptr), form_(form)
+DialogWindow::DialogWindow(const DialogEvents& events) : QDialog(nullptr), events_(events)
 {
     // A fixed dialog frame with a close button only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -223,22 +65,23 @@ void DialogWindow::Centre()
     // window manager puts around it.
     const QRect over = owner->geometry();
     const QSize outer = frameGeometry().size();
-    move(over.x() + (over.width() - outer.width()) / 2, over.y() + (over.height() - outer.height()) / 2);
+    const ScreenRect place = CentredOver({over.x(), over.y(), over.width(), over.height()}, outer.width(), outer.height());
+    move(place.left, place.top);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* e)
 {
     const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const int key = e->key();
+    // A focused button has taken its own Enter already; what arrives here is from elsewhere.
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        // A focused button has taken its own Enter already; what arrives here is from a text box.
-        if (CommandButton* b = form_.impl()->DefaultButton()) b->Press();
+        if (events_.enter) events_.enter();
         e->accept();
         return;
     }
     if (plain && key == Qt::Key_Escape) {
-        if (CommandButton* b = form_.impl()->CancelButton()) b->Press();
-        e->accept();   // without a cancel button Esc does nothing
+        if (events_.escape) events_.escape();
+        e->accept();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -248,7 +91,7 @@ void DialogWindow::closeEvent(QCloseEvent* e)
 {
     // The close button and the window system's close request unload the form, which may refuse.
     e->ignore();
-    if (form_.Loaded()) form_.Unload();
+    if (events_.close) events_.close();
 }
 
 void DialogWindow::showEvent(QShowEvent* e)
@@ -258,7 +101,7 @@ void DialogWindow::showEvent(QShowEvent* e)
     // Without a window manager nothing activates a new window; a desktop would.
     activateWindow();
     raise();
-    if (QWidget* first = form_.impl()->firstFocus) first->setFocus(Qt::OtherFocusReason);
+    if (firstFocus) firstFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogWindow::moveEvent(QMoveEvent* e)
@@ -272,164 +115,183 @@ void DialogWindow::moveEvent(QMoveEvent* e)
     }
 }
 
-CommandButton* DialogForm::Impl::DefaultButton() const
+// QtDialog
+
+std::unique_ptr<NativeDialog> MakeNativeDialog(DialogEvents events) { return std::make_unique<QtDialog>(std::move(events)); }
+
+QtDialog::QtDialog(DialogEvents events) : events_(std::move(events)), window_(new DialogWindow(events_)) {}
+
+QtDialog::~QtDialog()
 {
-    for (auto& c : controls)
-        if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->Default()) return b;
-    return nullptr;
+    delete window_.data();   // gone already if its owner went first
 }
 
-CommandButton* DialogForm::Impl::CancelButton() const
+QWidget* QtDialog::Widget(int control) const
 {
-    for (auto& c : controls)
-        if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->Cancel()) return b;
-    return nullptr;
+    if (control < 0 || size_t(control) >= widgets_.size()) return nullptr;
+    return widgets_[size_t(control)];
 }
 
-// DialogForm
-
-DialogForm::DialogForm() : impl_(std::make_unique<Impl>())
+void QtDialog::SetCaption(const std::string& caption)
 {
-    impl_->window = new DialogWindow(*this);
+    if (window_) window_->setWindowTitle(QString::fromStdString(caption));
 }
 
-DialogForm::~DialogForm()
+void QtDialog::SetClientSize(int width, int height)
 {
-    impl_->controls.clear();
-    delete impl_->window.data();   // gone already if its owner went first
+    if (window_) window_->setFixedSize(width, height);
 }
 
-void DialogForm::Show(MainForm& owner)
-{
-    DialogWindow* w = impl_->window;
-    if (!w || impl_->loaded) return;
-    QWidget* ownerWindow = owner.impl()->frame;
-    w->setParent(ownerWindow, w->windowFlags());   // a transient of the main window: no taskbar entry
-    impl_->loaded = true;
-    Form_Load();
-    if (!impl_->loaded) return;   // Form_Load unloaded it again
+int QtDialog::ClientWidth() const { return window_ ? window_->width() : 0; }
+int QtDialog::ClientHeight() const { return window_ ? window_->height() : 0; }
 
-    UpdateAccessKeys();
-    QWidget* previous = nullptr;
-    impl_->firstFocus = nullptr;
-    for (auto& c : impl_->controls) {
-        if (!c->CanTakeFocus()) continue;
-        if (previous) QWidget::setTabOrder(previous, c->impl()->widget);
-        else impl_->firstFocus = c->impl()->widget;
-        previous = c->impl()->widget;
+ScreenRect QtDialog::Outer() const
+{
+    if (!window_) return {};
+    const QRect r = window_->frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtDialog::Add(const ControlSpec& control)
+{
+    QWidget* parent = control.parent >= 0 ? Widget(control.parent) : window_.data();
+    QWidget* w = nullptr;
+    switch (control.kind) {
+    case ControlKind::Label: w = MakeLabel(parent, control.caption); break;
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(INT_MAX);   // no length limit
+        w = edit;
+        break;
     }
-    w->Centre();
-    if (Environment& env = owner.Env(); env.dialogShown) {
-        QTimer::singleShot(0, w, [this, &env] {
-            const auto observer = env.dialogShown;   // a copy: it may let go of itself
-            if (observer && Loaded()) observer(*this);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(QString::fromStdString(control.caption), parent);
+        button->setFocusPolicy(Qt::StrongFocus);
+        const int number = int(widgets_.size());
+        QObject::connect(button, &QPushButton::clicked, button, [this, number] {
+            if (events_.clicked) events_.clicked(number);
         });
+        w = button;
+        break;
     }
+    case ControlKind::Frame: w = new QGroupBox(QString::fromStdString(control.caption), parent); break;
+    }
+    if (w) w->setGeometry(control.left, control.top, control.width, control.height);
+    widgets_.emplace_back(w);
+}
+
+namespace {
+QLineEdit* Edit(QWidget* w) { return qobject_cast<QLineEdit*>(w); }
+}
+
+void QtDialog::SetText(int control, const std::string& text)
+{
+    QWidget* w = Widget(control);
+    if (auto* label = qobject_cast<QLabel*>(w)) label->setText(DisplayText(text));
+    else if (QLineEdit* e = Edit(w)) e->setText(QString::fromStdString(text));
+}
+
+std::string QtDialog::Text(int control) const
+{
+    QLineEdit* e = Edit(Widget(control));
+    return e ? e->text().toStdString() : std::string();
+}
+
+int QtDialog::TextLength(int control) const
+{
+    QLineEdit* e = Edit(Widget(control));
+    return e ? int(e->text().size()) : 0;
+}
+
+void QtDialog::Select(int control, int start, int end)
+{
+    QLineEdit* e = Edit(Widget(control));
+    if (!e) return;
+    e->deselect();
+    if (end > start) e->setSelection(start, end - start);
+    else e->setCursorPosition(start);
+}
+
+void QtDialog::Selection(int control, int& start, int& end) const
+{
+    start = end = 0;
+    QLineEdit* e = Edit(Widget(control));
+    if (!e) return;
+    if (!e->hasSelectedText()) {
+        start = end = e->cursorPosition();
+        return;
+    }
+    start = e->selectionStart();
+    end = start + int(e->selectedText().size());
+}
+
+std::string QtDialog::SelectedText(int control) const
+{
+    QLineEdit* e = Edit(Widget(control));
+    return e ? e->selectedText().toStdString() : std::string();
+}
+
+void QtDialog::SetAccessKeyTarget(int label, int target)
+{
+    // Without a buddy a label shows its "&" as it stands.
+    if (auto* w = qobject_cast<QLabel*>(Widget(label))) w->setBuddy(Widget(target));
+}
+
+void QtDialog::SetDefaultLook(int button, bool isDefault)
+{
+    if (auto* b = qobject_cast<QPushButton*>(Widget(button))) b->setDefault(isDefault);
+}
+
+void QtDialog::SetFocusOrder(const std::vector<int>& controls)
+{
+    QWidget* previous = nullptr;
+    for (int c : controls) {
+        QWidget* w = Widget(c);
+        if (previous && w) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void QtDialog::Focus(int control)
+{
+    if (QWidget* w = Widget(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtDialog::HasFocus(int control) const
+{
+    QWidget* w = Widget(control);
+    return w && w->hasFocus();
+}
+
+void QtDialog::SetOwner(MainForm::Impl& owner)
+{
+    owner_ = owner.frame;
+    // A transient of the main window: no taskbar entry.
+    if (window_) window_->setParent(owner_, window_->windowFlags());
+}
+
+bool QtDialog::RunModal(int first, const std::function<void()>& running)
+{
+    DialogWindow* w = window_;
+    if (!w) return true;
+    w->firstFocus = Widget(first);
+    w->Centre();
+    if (running) QTimer::singleShot(0, w, running);
     w->exec();
-    if (ownerWindow->isVisible()) ownerWindow->activateWindow();
+    // The owner takes the keyboard back, as the window manager may not give it.
+    if (owner_ && owner_->isVisible()) owner_->activateWindow();
+    return true;
 }
 
-void DialogForm::Unload()
+void QtDialog::EndModal()
 {
-    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
-    if (impl_->window) impl_->window->done(QDialog::Accepted);   // hides it and ends its modal loop
+    if (window_) window_->done(QDialog::Accepted);   // hides it and ends its modal loop
 }
 
-bool DialogForm::Loaded() const { return impl_->loaded; }
-
-void DialogForm::SetCaption(const std::string& caption)
+QWidget* WidgetOf(const DialogForm& dialog, const Control& control)
 {
-    caption_ = caption;
-    if (impl_->window) impl_->window->setWindowTitle(QString::fromStdString(caption));
-}
-
-void DialogForm::SetClientSize(int32_t width, int32_t height)
-{
-    if (impl_->window) impl_->window->setFixedSize(Pixels(width), Pixels(height));
-}
-
-int32_t DialogForm::ScaleWidth() const { return impl_->window ? impl_->window->width() * TwipsPerPixel : 0; }
-int32_t DialogForm::ScaleHeight() const { return impl_->window ? impl_->window->height() * TwipsPerPixel : 0; }
-int32_t DialogForm::Left() const { return impl_->window ? impl_->window->frameGeometry().x() * TwipsPerPixel : 0; }
-int32_t DialogForm::Top() const { return impl_->window ? impl_->window->frameGeometry().y() * TwipsPerPixel : 0; }
-int32_t DialogForm::Width() const { return impl_->window ? impl_->window->frameGeometry().width() * TwipsPerPixel : 0; }
-int32_t DialogForm::Height() const { return impl_->window ? impl_->window->frameGeometry().height() * TwipsPerPixel : 0; }
-
-Label& DialogForm::AdoptLabel(std::unique_ptr<Label> label)
-{
-    Label& l = *label;
-    impl_->controls.push_back(std::move(label));
-    return l;
-}
-
-Label& DialogForm::AddLabel(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    QLabel* w = MakeLabel(impl_->window, caption, PixelRect(left, top, width, height));
-    const auto tab = int16_t(impl_->controls.size());
-    return AdoptLabel(std::unique_ptr<Label>(new Label(*this, ImplFor(w), tab, caption)));
-}
-
-TextBox& DialogForm::AddTextBox(int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    auto* w = new QLineEdit(impl_->window);
-    w->setMaxLength(INT_MAX);   // no length limit
-    w->setGeometry(PixelRect(left, top, width, height));
-    const auto tab = int16_t(impl_->controls.size());
-    auto* box = new TextBox(ImplFor(w), tab);
-    impl_->controls.emplace_back(box);
-    return *box;
-}
-
-CommandButton& DialogForm::AddCommandButton(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    auto* w = new QPushButton(QString::fromStdString(caption), impl_->window);
-    w->setGeometry(PixelRect(left, top, width, height));
-    w->setFocusPolicy(Qt::StrongFocus);
-    const auto tab = int16_t(impl_->controls.size());
-    auto* button = new CommandButton(*this, ImplFor(w), tab, caption);
-    QObject::connect(w, &QPushButton::clicked, w, [button] {
-        if (button->Click) button->Click();
-    });
-    impl_->controls.emplace_back(button);
-    return *button;
-}
-
-Frame& DialogForm::AddFrame(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    auto* w = new QGroupBox(QString::fromStdString(caption), impl_->window);
-    w->setGeometry(PixelRect(left, top, width, height));
-    const auto tab = int16_t(impl_->controls.size());
-    auto* frame = new Frame(*this, ImplFor(w), tab, caption);
-    impl_->controls.emplace_back(frame);
-    return *frame;
-}
-
-Control* DialogForm::ActiveControl() const
-{
-    for (auto& c : impl_->controls)
-        if (c->HasFocus()) return c.get();
-    return nullptr;
-}
-
-// An access key belongs to the next control in tab order that can take the focus.
-void DialogForm::UpdateAccessKeys()
-{
-    auto& controls = impl_->controls;
-    for (size_t i = 0; i < controls.size(); ++i) {
-        auto* label = dynamic_cast<Label*>(controls[i].get());
-        if (!label) continue;
-        auto* w = qobject_cast<QLabel*>(label->impl()->widget);
-        if (!w) continue;
-        QWidget* buddy = nullptr;
-        if (label->UseMnemonic() && label->Caption().find('&') != std::string::npos) {
-            for (size_t k = 1; k < controls.size() && !buddy; ++k) {
-                Control& next = *controls[(i + k) % controls.size()];
-                if (next.CanTakeFocus()) buddy = next.impl()->widget;
-            }
-        }
-        // Without a buddy a label shows its "&" as it stands.
-        w->setBuddy(buddy);
-    }
+    auto* native = static_cast<QtDialog*>(dialog.Native());
+    return native ? native->Widget(control.TabIndex()) : nullptr;
 }
 
 }

@@ -1,16 +1,17 @@
-// The main window's top-level widget: it holds the non-client image that the window-procedure
-// chain paints, the menu bar and the client area, and turns Qt's events into window messages.
+// The main window's top-level widget: it holds the window's pixels with the frame and caption
+// bar painted around the client area, the menu bar and the client area, and turns Qt's events
+// into the form's.
 #include "toolkit/qt/MainFormImpl.h"
+#include "toolkit/qt/ClassicLook.h"
 #include "toolkit/qt/MenuImpl.h"
+#include "toolkit/qt/QtText.h"
 #include "toolkit/qt/X11Window.h"
-#include "toolkit/qt/win32/GdiObjects.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
-#include <cstring>
 
 namespace tk {
 
@@ -30,7 +31,6 @@ QPalette ClassicPalette()
 FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    hwnd = win32::RegisterWindow(this);
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);   // the bar belongs inside our own frame
     menuBar->setPalette(ClassicPalette());
@@ -38,10 +38,7 @@ FrameWidget::FrameWidget(MainForm& form) : QWidget(nullptr, Qt::Window | Qt::Fra
     client = new SurfaceWidget(form, this);
 }
 
-FrameWidget::~FrameWidget()
-{
-    win32::UnregisterWindow(hwnd);
-}
+FrameWidget::~FrameWidget() = default;
 
 FrameLayout FrameWidget::Layout() const
 {
@@ -104,38 +101,46 @@ void FrameWidget::PaintWholeFrame()
 {
     // A hidden window is painted when shown; a new size is painted once it has been told.
     if (!isVisible() || frameStale_) return;
-    SendMessageA(hwnd, WM_NCPAINT, 1, 0);
+    PaintNonClient(active, false);
 }
 
-LRESULT FrameWidget::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
+void FrameWidget::PaintNonClient(bool activeLook, bool captionOnTop)
 {
-    switch (msg) {
-    case WM_NCPAINT: {
-        // 1 means the whole window; otherwise a region in screen coordinates.
-        QRegion clip(nonClient.rect());
-        if (wParam != 1) {
-            if (const QRegion* r = win32::RegionOf(HRGN(wParam))) clip = r->translated(-pos()) & clip;
-        }
-        PaintFrame(clip, active);
-        framePainted_ = true;
-        return 0;
+    if (!captionOnTop) ++framePaints;
+    const QRegion whole(nonClient.rect());
+    if (!captionPainter) {
+        PaintFrame(whole, activeLook);
+        return;
     }
-    case WM_NCACTIVATE:
-        PaintFrame(QRegion(nonClient.rect()), wParam != 0);
-        return 1;
-    case WM_GETTEXT: {
-        if (wParam == 0 || lParam == 0) return 0;
-        const QByteArray text = caption.toUtf8();
-        const size_t n = std::min(size_t(wParam) - 1, size_t(text.size()));
-        char* out = reinterpret_cast<char*>(lParam);
-        std::memcpy(out, text.constData(), n);
-        out[n] = '\0';
-        return LRESULT(n);
+    if (captionOnTop) {
+        PaintFrame(whole, activeLook);
+        PaintCaptionBar(activeLook);
+        return;
     }
-    case WM_GETTEXTLENGTH: return caption.toUtf8().size();
-    case WM_GETFONT: return LRESULT(win32::WindowFont());
-    default: return 0;
-    }
+    const Rect kept = PaintCaptionBar(activeLook).excluded;
+    PaintFrame(whole - QRegion(kept.left, kept.top, kept.right - kept.left, kept.bottom - kept.top), activeLook);
+}
+
+CaptionPainted FrameWidget::PaintCaptionBar(bool activeLook)
+{
+    // A fresh caption surface holds black, as the platform's would.
+    QImage bar(qMax(0, width()), kCaptionSurfaceHeight, QImage::Format_RGB32);
+    bar.fill(Qt::black);
+    QtText letters;
+    Canvas canvas(PixelsOf(bar), letters);
+    const ConstPixelView icon = captionIcon.isNull() ? ConstPixelView{} : PixelsOf(std::as_const(captionIcon));
+    const CaptionPainted painted =
+        captionPainter(canvas, width(), activeLook, classic::CaptionLook(), icon, caption.toStdString());
+    const Rect& c = painted.copied;
+    const QRect wanted = c.Empty() ? QRect() : QRect(c.left, c.top, c.right - c.left, c.bottom - c.top);
+    const QRect copy = wanted & bar.rect() & nonClient.rect();
+    if (copy.isEmpty()) return painted;
+    QPainter p(&nonClient);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(copy.topLeft(), bar, copy);
+    captionTextDue_ -= copy;
+    update();
+    return painted;
 }
 
 void FrameWidget::PaintFrame(const QRegion& clip, bool activeLook)
@@ -187,11 +192,7 @@ void FrameWidget::SyncFrame()
     frameStale_ = false;
     EnsureLayout();
     told_ = size();
-    const LPARAM clientSize = LPARAM(client->width() & 0xFFFF) | (LPARAM(client->height() & 0xFFFF) << 16);
-    // A caption hook repaints the frame on WM_SIZE; paint it here only if nothing did.
-    framePainted_ = false;
-    SendMessageA(hwnd, WM_SIZE, 0, clientSize);
-    if (!framePainted_) PaintWholeFrame();
+    PaintWholeFrame();
 }
 
 void FrameWidget::showEvent(QShowEvent*)
@@ -219,7 +220,7 @@ void FrameWidget::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow() != active) {
         active = isActiveWindow();
         if (!active) KeyboardLost();
-        SendMessageA(hwnd, WM_NCACTIVATE, active ? 1 : 0, 0);
+        PaintNonClient(active, true);
     }
     QWidget::changeEvent(e);
 }

@@ -53,9 +53,11 @@ void MainForm::SetIcon(const Picture& icon)
     impl_->icon = icon;
     if (icon.IsNull()) {
         impl_->frame->icon16 = QImage();
+        impl_->frame->captionIcon = QImage();
         impl_->frame->setWindowIcon(QIcon());
     } else {
         impl_->frame->icon16 = icon.impl()->icon.pixmap(QSize(16, 16), 1.0).toImage();   // the small picture itself, at any scale
+        impl_->frame->captionIcon = icon.impl()->image.convertToFormat(QImage::Format_RGB32);
         impl_->frame->setWindowIcon(icon.impl()->icon);
     }
     impl_->frame->PaintWholeFrame();
@@ -126,7 +128,11 @@ Colour MainForm::Point(int x, int y) const
     return SurfacePoint(PixelsOf(std::as_const(impl_->Surface().surface)), x, y);
 }
 
-HWND MainForm::hWnd() const { return impl_->frame->hwnd; }
+void MainForm::SetCaptionPainter(CaptionPainter painter)
+{
+    impl_->frame->captionPainter = painter;
+    impl_->frame->PaintWholeFrame();
+}
 
 int ScreenWidth()
 {

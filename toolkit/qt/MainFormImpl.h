@@ -1,8 +1,8 @@
 #pragma once
 // Inside the toolkit: the Qt widgets behind a MainForm.
 #include "toolkit/MainForm.h"
+#include "toolkit/CaptionPainter.h"
 #include "toolkit/qt/ImagePixels.h"
-#include "toolkit/qt/win32/WindowHost.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -66,13 +66,15 @@ private:
 
 class KeyRepeats;
 
-class FrameWidget : public QWidget, public win32::WindowHost {
+class FrameWidget : public QWidget {
 public:
     explicit FrameWidget(MainForm& form);
     ~FrameWidget() override;
-    HWND hwnd = 0;
     QString caption;
     QImage icon16;
+    QImage captionIcon;   // the icon's colour image, for a caption painter (RGB32)
+    CaptionPainter captionPainter = nullptr;   // none: the frame's own caption bar shows
+    int framePaints = 0;  // whole frames painted so far, not counting changes of activation
     QImage nonClient;   // the window's pixels: the frame around the client surface
     QMenuBar* menuBar = nullptr;
     SurfaceWidget* client = nullptr;
@@ -87,16 +89,6 @@ public:
     void SizeChanged();
     void PaintWholeFrame();
     void Place(const QPoint& topLeft);   // where the game puts the window
-
-    // WindowHost
-    LRESULT DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
-    QImage& NonClientImage() override { return nonClient; }
-    void Overpainted(const QRegion& area) override { captionTextDue_ -= area; }
-    void NonClientChanged() override { update(); }
-    // Our own frame is inside the widget: the window manager's frame around it, if any, and
-    // a compositor's invisible margins are not the window.
-    QRect WindowRect() const override { return geometry(); }
-    bool IsActive() const override { return active; }
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -125,14 +117,17 @@ private:
     QSize laidOut_;
     QSize askedClient_;   // invalid until the game asks for one
     std::unique_ptr<QRgb[]> pixels_;   // behind nonClient and the client's surface
-    QSize told_;                       // the size the window procedure last heard of
+    QSize told_;                       // the size the frame was last painted at
     bool frameStale_ = true;      // the frame image lags the window's size
     bool frameSyncQueued_ = false;
-    bool framePainted_ = false;   // a WM_NCPAINT reached us while the size was being told
     // The caption text is drawn when the frame goes to the screen, and only where nothing has
-    // painted over it since the frame was painted (a caption hook paints its own).
+    // painted over it since the frame was painted (a caption painter paints its own).
     QRegion captionTextDue_;
     bool captionTextActive_ = false;
+    // The whole frame: a painted caption first and the frame around it, or on a change of
+    // activation the frame first and the caption over it.
+    void PaintNonClient(bool activeLook, bool captionOnTop);
+    CaptionPainted PaintCaptionBar(bool activeLook);
     void PaintFrame(const QRegion& clip, bool activeLook);
     void PaintDueCaptionText();
     CaptionButton ButtonAt(const QPoint& p) const;

@@ -1,318 +1,136 @@
-#include "toolkit/windows/DialogImpl.h"
+// The dialog window over the real windowing system; what its controls mean is the shared code's.
+#include "toolkit/NativeDialog.h"
 
-#include "toolkit/Unloading.h"
 #include "toolkit/windows/MainFormImpl.h"
+#include "toolkit/windows/native/DialogWindow.h"
+#include "toolkit/windows/native/GameWindow.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace tk {
 
 namespace {
-constexpr int kFirstButton = 100;   // button numbers: this plus the tab index
+constexpr int kFirstButton = 100;   // button numbers: this plus the control's number
 
+class WinDialog : public NativeDialog {
+public:
+    explicit WinDialog(DialogEvents events) : events_(std::move(events)), window_(NativeEvents()) {}
 
-std::unique_ptr<Control::Impl> ImplFor(void* handle, int32_t left, int32_t top, int32_t width, int32_t height, bool focusable)
-{
-    auto impl = std::make_unique<Control::Impl>();
-    impl->handle = handle;
-    impl->left = Pixels(left), impl->top = Pixels(top), impl->width = Pixels(width), impl->height = Pixels(height);
-    impl->focusable = focusable;
-    return impl;
-}
-}
+    void SetCaption(const std::string& caption) override { window_.SetCaption(caption); }
+    void SetClientSize(int width, int height) override { window_.SetClientSize(width, height); }
+    int ClientWidth() const override { return window_.ClientWidth(); }
+    int ClientHeight() const override { return window_.ClientHeight(); }
+    ScreenRect Outer() const override { return {window_.Left(), window_.Top(), window_.Width(), window_.Height()}; }
 
-// Control
-
-Control::Control(std::unique_ptr<Impl> impl, int16_t tabIndex) : impl_(std::move(impl)), tabIndex_(tabIndex) {}
-Control::~Control() = default;   // the windows belong to the dialog window
-
-int32_t Control::Left() const { return impl_->left * TwipsPerPixel; }
-int32_t Control::Top() const { return impl_->top * TwipsPerPixel; }
-int32_t Control::Width() const { return impl_->width * TwipsPerPixel; }
-int32_t Control::Height() const { return impl_->height * TwipsPerPixel; }
-bool Control::CanTakeFocus() const { return impl_->handle && impl_->focusable; }
-
-void Control::SetFocus()
-{
-    if (impl_->handle) native::ui::FocusControl(impl_->handle);
-}
-
-bool Control::HasFocus() const { return impl_->handle && native::ui::ControlHasFocus(impl_->handle); }
-
-// Label
-
-Label::Label(DialogForm& dialog, std::unique_ptr<Impl> impl, int16_t tabIndex, std::string caption)
-    : Control(std::move(impl), tabIndex), dialog_(dialog), caption_(std::move(caption))
-{
-}
-
-void Label::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    native::ui::SetControlText(impl_->handle, caption);
-    dialog_.UpdateAccessKeys();
-}
-
-void Label::SetUseMnemonic(bool use)
-{
-    useMnemonic_ = use;
-    dialog_.UpdateAccessKeys();
-}
-
-// TextBox
-
-std::string TextBox::Text() const { return native::ui::ControlText(impl_->handle); }
-void TextBox::SetText(const std::string& text) { native::ui::SetControlText(impl_->handle, text); }
-
-int32_t TextBox::SelStart() const
-{
-    int start = 0, end = 0;
-    native::ui::EditSelection(impl_->handle, start, end);
-    return start;
-}
-
-void TextBox::SetSelStart(int32_t start)
-{
-    const int at = std::clamp<int32_t>(start, 0, native::ui::ControlTextLength(impl_->handle));
-    native::ui::SetEditSelection(impl_->handle, at, at);
-}
-
-int32_t TextBox::SelLength() const
-{
-    int start = 0, end = 0;
-    native::ui::EditSelection(impl_->handle, start, end);
-    return end - start;
-}
-
-void TextBox::SetSelLength(int32_t length)
-{
-    const int32_t start = SelStart();
-    const int32_t room = native::ui::ControlTextLength(impl_->handle) - start;
-    native::ui::SetEditSelection(impl_->handle, start, start + std::clamp<int32_t>(length, 0, room));
-}
-
-std::string TextBox::SelText() const
-{
-    int start = 0, end = 0;
-    native::ui::EditSelection(impl_->handle, start, end);
-    return native::ui::ControlTextPart(impl_->handle, start, end - start);
-}
-
-// CommandButton
-
-CommandButton::CommandButton(DialogForm& dialog, std::unique_ptr<Impl> impl, int16_t tabIndex, std::string caption)
-    : Control(std::move(impl), tabIndex), dialog_(dialog), caption_(std::move(caption))
-{
-}
-
-void CommandButton::SetDefault(bool isDefault)
-{
-    if (isDefault) {   // one default button per dialog
-        for (auto& c : dialog_.impl()->controls)
-            if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b != this) b->SetDefault(false);
+    void Add(const ControlSpec& c) override
+    {
+        int left = c.left, top = c.top;
+        // A group box is no parent for controls: a frame's labels live in the dialog, over it.
+        if (c.parent >= 0 && size_t(c.parent) < places_.size()) {
+            left += places_[size_t(c.parent)].left;
+            top += places_[size_t(c.parent)].top;
+        }
+        const int number = int(handles_.size());
+        native::ui::Handle h = nullptr;
+        switch (c.kind) {
+        case ControlKind::Label: h = window_.AddLabel(c.caption, left, top, c.width, c.height); break;
+        case ControlKind::TextBox: h = window_.AddEdit(left, top, c.width, c.height); break;
+        case ControlKind::Button: h = window_.AddButton(c.caption, kFirstButton + number, left, top, c.width, c.height); break;
+        case ControlKind::Frame: h = window_.AddGroup(c.caption, left, top, c.width, c.height); break;
+        }
+        handles_.push_back(h);
+        places_.push_back({left, top, c.width, c.height});
     }
-    default_ = isDefault;
-    native::ui::SetButtonDefault(impl_->handle, isDefault);
-}
 
-void CommandButton::SetCancel(bool isCancel)
-{
-    if (isCancel) {
-        for (auto& c : dialog_.impl()->controls)
-            if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b != this) b->cancel_ = false;
+    void SetText(int control, const std::string& text) override { native::ui::SetControlText(Handle(control), text); }
+    std::string Text(int control) const override { return native::ui::ControlText(Handle(control)); }
+    int TextLength(int control) const override { return native::ui::ControlTextLength(Handle(control)); }
+    void Select(int control, int start, int end) override { native::ui::SetEditSelection(Handle(control), start, end); }
+    void Selection(int control, int& start, int& end) const override { native::ui::EditSelection(Handle(control), start, end); }
+
+    std::string SelectedText(int control) const override
+    {
+        int start = 0, end = 0;
+        native::ui::EditSelection(Handle(control), start, end);
+        return native::ui::ControlTextPart(Handle(control), start, end - start);
     }
-    cancel_ = isCancel;
-}
 
-void CommandButton::Press()
-{
-    if (Click) Click();
-}
-
-// Frame
-
-Frame::Frame(DialogForm& dialog, std::unique_ptr<Impl> impl, int16_t tabIndex, std::string caption)
-    : Control(std::move(impl), tabIndex), dialog_(dialog), caption_(std::move(caption))
-{
-}
-
-Label& Frame::AddLabel(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    // The label lives in the dialog, over the frame: a group box is no parent for controls.
-    auto impl = ImplFor(nullptr, left, top, width, height, false);
-    impl->handle = dialog_.impl()->window->AddLabel(caption, impl_->left + impl->left, impl_->top + impl->top,
-                                                    impl->width, impl->height);
-    const auto tab = int16_t(dialog_.impl()->controls.size());
-    return dialog_.AdoptLabel(std::unique_ptr<Label>(new Label(dialog_, std::move(impl), tab, caption)));
-}
-
-CommandButton* DialogForm::Impl::DefaultButton() const
-{
-    for (auto& c : controls)
-        if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->Default()) return b;
-    return nullptr;
-}
-
-CommandButton* DialogForm::Impl::CancelButton() const
-{
-    for (auto& c : controls)
-        if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->Cancel()) return b;
-    return nullptr;
-}
-
-CommandButton* DialogForm::Impl::FocusedButton() const
-{
-    for (auto& c : controls)
-        if (auto* b = dynamic_cast<CommandButton*>(c.get()); b && b->HasFocus()) return b;
-    return nullptr;
-}
-
-// DialogForm
-
-DialogForm::DialogForm() : impl_(std::make_unique<Impl>())
-{
-    native::ui::DialogEvents events;
-    events.clicked = [this](int button) {
-        const size_t index = size_t(button - kFirstButton);
-        if (index >= impl_->controls.size()) return;
-        if (auto* b = dynamic_cast<CommandButton*>(impl_->controls[index].get())) b->Press();
-    };
-    events.enter = [this] {
-        // A focused button takes its own Enter; from a text box it goes to the default button.
-        if (CommandButton* b = impl_->FocusedButton()) b->Press();
-        else if (CommandButton* d = impl_->DefaultButton()) d->Press();
-    };
-    events.escape = [this] {
-        if (CommandButton* b = impl_->CancelButton()) b->Press();   // without a cancel button Esc does nothing
-    };
-    events.close = [this] {
-        if (Loaded()) Unload();
-    };
-    impl_->window = std::make_unique<native::ui::DialogWindow>(std::move(events));
-}
-
-DialogForm::~DialogForm()
-{
-    impl_->controls.clear();
-    impl_->window.reset();
-}
-
-void DialogForm::Show(MainForm& owner)
-{
-    if (impl_->loaded) return;
-    impl_->loaded = true;
-    Form_Load();
-    if (!impl_->loaded) return;   // Form_Load unloaded it again
-    UpdateAccessKeys();
-    uintptr_t hookTimer = 0;
-    Environment& env = owner.Env();
-    const auto shown = [this, &env, &hookTimer] {
-        if (!env.dialogShown) return;
-        // Once the dialog's own events run, like a player looking at it.
-        hookTimer = native::ui::StartTimer(1, [this, &env, &hookTimer] {
-            native::ui::StopTimer(std::exchange(hookTimer, 0));
-            const auto observer = env.dialogShown;   // a copy: it may let go of itself
-            if (observer && Loaded()) observer(*this);
-        });
-    };
-    const bool running = impl_->window->RunModal(owner.impl()->window->Hwnd(), [this] { return impl_->loaded; }, shown);
-    native::ui::StopTimer(hookTimer);
-    if (!running && impl_->loaded) {
-        // The program is ending under the dialog: it still unloads, whatever it would say.
-        Unload();
-        impl_->loaded = false;
-        impl_->window->Hide();
+    // The system's dialog keys give a label's access key to the next control that can take the
+    // focus, in the order of creation: the target the shared code names.
+    void SetAccessKeyTarget(int label, int target) override { native::ui::SetLabelMnemonic(Handle(label), target >= 0); }
+    void SetDefaultLook(int button, bool isDefault) override { native::ui::SetButtonDefault(Handle(button), isDefault); }
+    // The system tabs through the controls in the order of creation already.
+    void SetFocusOrder(const std::vector<int>&) override {}
+    void Focus(int control) override
+    {
+        if (native::ui::Handle h = Handle(control)) native::ui::FocusControl(h);
     }
-}
-
-void DialogForm::Unload()
-{
-    if (!RunUnload(impl_->loaded, impl_->unloading, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
-    impl_->window->Hide();   // and its modal loop ends
-}
-
-bool DialogForm::Loaded() const { return impl_->loaded; }
-
-void DialogForm::SetCaption(const std::string& caption)
-{
-    caption_ = caption;
-    impl_->window->SetCaption(caption);
-}
-
-void DialogForm::SetClientSize(int32_t width, int32_t height) { impl_->window->SetClientSize(Pixels(width), Pixels(height)); }
-int32_t DialogForm::ScaleWidth() const { return impl_->window->ClientWidth() * TwipsPerPixel; }
-int32_t DialogForm::ScaleHeight() const { return impl_->window->ClientHeight() * TwipsPerPixel; }
-int32_t DialogForm::Left() const { return impl_->window->Left() * TwipsPerPixel; }
-int32_t DialogForm::Top() const { return impl_->window->Top() * TwipsPerPixel; }
-int32_t DialogForm::Width() const { return impl_->window->Width() * TwipsPerPixel; }
-int32_t DialogForm::Height() const { return impl_->window->Height() * TwipsPerPixel; }
-
-Label& DialogForm::AdoptLabel(std::unique_ptr<Label> label)
-{
-    Label& l = *label;
-    impl_->controls.push_back(std::move(label));
-    return l;
-}
-
-Label& DialogForm::AddLabel(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    auto impl = ImplFor(nullptr, left, top, width, height, false);
-    impl->handle = impl_->window->AddLabel(caption, impl->left, impl->top, impl->width, impl->height);
-    const auto tab = int16_t(impl_->controls.size());
-    return AdoptLabel(std::unique_ptr<Label>(new Label(*this, std::move(impl), tab, caption)));
-}
-
-TextBox& DialogForm::AddTextBox(int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    auto impl = ImplFor(nullptr, left, top, width, height, true);
-    impl->handle = impl_->window->AddEdit(impl->left, impl->top, impl->width, impl->height);
-    const auto tab = int16_t(impl_->controls.size());
-    auto* box = new TextBox(std::move(impl), tab);
-    impl_->controls.emplace_back(box);
-    return *box;
-}
-
-CommandButton& DialogForm::AddCommandButton(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    auto impl = ImplFor(nullptr, left, top, width, height, true);
-    const auto tab = int16_t(impl_->controls.size());
-    impl->handle = impl_->window->AddButton(caption, kFirstButton + tab, impl->left, impl->top, impl->width, impl->height);
-    auto* button = new CommandButton(*this, std::move(impl), tab, caption);
-    impl_->controls.emplace_back(button);
-    return *button;
-}
-
-Frame& DialogForm::AddFrame(const std::string& caption, int32_t left, int32_t top, int32_t width, int32_t height)
-{
-    auto impl = ImplFor(nullptr, left, top, width, height, false);
-    impl->handle = impl_->window->AddGroup(caption, impl->left, impl->top, impl->width, impl->height);
-    const auto tab = int16_t(impl_->controls.size());
-    auto* frame = new Frame(*this, std::move(impl), tab, caption);
-    impl_->controls.emplace_back(frame);
-    return *frame;
-}
-
-Control* DialogForm::ActiveControl() const
-{
-    for (auto& c : impl_->controls)
-        if (c->HasFocus()) return c.get();
-    return nullptr;
-}
-
-// The system's dialog keys give a label's access key to the next control that can take the
-// focus; a label with nothing after it to take it shows its "&" as it stands.
-void DialogForm::UpdateAccessKeys()
-{
-    const auto& controls = impl_->controls;
-    const bool anyFocusable = std::any_of(controls.begin(), controls.end(), [](const auto& c) { return c->CanTakeFocus(); });
-    for (const auto& c : controls) {
-        auto* label = dynamic_cast<Label*>(c.get());
-        if (!label) continue;
-        const bool mnemonic = label->UseMnemonic() && anyFocusable && label->Caption().find('&') != std::string::npos;
-        native::ui::SetLabelMnemonic(label->impl()->handle, mnemonic);
+    bool HasFocus(int control) const override
+    {
+        native::ui::Handle h = Handle(control);
+        return h && native::ui::ControlHasFocus(h);
     }
+
+    void SetOwner(MainForm::Impl& owner) override { owner_ = owner.window->Hwnd(); }
+
+    bool RunModal(int first, const std::function<void()>& running) override
+    {
+        const native::ui::Box over = native::ui::OuterOf(owner_), me = native::ui::OuterOf(window_.Hwnd());
+        const ScreenRect place = CentredOver({over.left, over.top, over.width, over.height}, me.width, me.height);
+        window_.MoveTo(place.left, place.top);
+        ended_ = false;
+        uintptr_t timer = 0;
+        const auto shown = [&] {
+            if (!running) return;
+            // Once the dialog's own events run, like a player looking at it.
+            timer = native::ui::StartTimer(1, [&] {
+                native::ui::StopTimer(std::exchange(timer, 0));
+                running();
+            });
+        };
+        const bool ok = window_.RunModal(owner_, Handle(first), [this] { return !ended_; }, shown);
+        native::ui::StopTimer(timer);
+        return ok;
+    }
+
+    void EndModal() override
+    {
+        ended_ = true;
+        window_.Hide();
+    }
+
+private:
+    native::ui::DialogEvents NativeEvents()
+    {
+        native::ui::DialogEvents e;
+        e.clicked = [this](int button) {
+            if (events_.clicked) events_.clicked(button - kFirstButton);
+        };
+        e.enter = [this] {
+            if (events_.enter) events_.enter();
+        };
+        e.escape = [this] {
+            if (events_.escape) events_.escape();
+        };
+        e.close = [this] {
+            if (events_.close) events_.close();
+        };
+        return e;
+    }
+    native::ui::Handle Handle(int control) const
+    {
+        return control >= 0 && size_t(control) < handles_.size() ? handles_[size_t(control)] : nullptr;
+    }
+
+    DialogEvents events_;
+    native::ui::DialogWindow window_;
+    std::vector<native::ui::Handle> handles_;   // by control number; owned by the window
+    std::vector<ScreenRect> places_;
+    native::ui::Handle owner_ = nullptr;
+    bool ended_ = true;
+};
 }
+
+std::unique_ptr<NativeDialog> MakeNativeDialog(DialogEvents events) { return std::make_unique<WinDialog>(std::move(events)); }
 
 }

@@ -3,7 +3,6 @@
 #include "toolkit/KeyScanCodes.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
-#include "toolkit/windows/WindowTable.h"
 
 #include <algorithm>
 
@@ -57,14 +56,15 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
         }
     };
     events.keysLost = [this] { Form_KeysLost(); };
+    events.caption = [this](int width, bool active, native::ui::CaptionBar& bar) {
+        return impl_->PaintCaption(width, active, bar);
+    };
     impl_->window = std::make_unique<native::ui::GameWindow>(std::move(events));
-    impl_->hwnd = windows::RegisterWindow(impl_->window->Hwnd());
     impl_->ResizeSurface(impl_->window->ClientWidth(), impl_->window->ClientHeight());
 }
 
 MainForm::~MainForm()
 {
-    windows::UnregisterWindow(impl_->hwnd);
     impl_->window.reset();
 }
 
@@ -156,7 +156,11 @@ void MainForm::ShowFocusFrame(int left, int top, int width, int height)
 
 void MainForm::HideFocusFrame() { impl_->window->SetFocusFrame(0, 0, 0, 0); }
 
-HWND MainForm::hWnd() const { return impl_->hwnd; }
+void MainForm::SetCaptionPainter(CaptionPainter painter)
+{
+    impl_->captionPainter = painter;
+    impl_->window->RepaintFrame();
+}
 
 int ScreenWidth() { return native::ui::ScreenWidth(); }
 int ScreenHeight() { return native::ui::ScreenHeight(); }

@@ -5,13 +5,13 @@
 #include "toolkit/windows/native/GameWindow.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace tk {
 
 struct MainForm::Impl {
     std::unique_ptr<native::ui::GameWindow> window;
-    HWND hwnd = 0;                   // the caption code's name for the window
     std::vector<uint32_t> pixels;    // the retained surface, client size
     int width = 0, height = 0;
     int askedWidth = -1, askedHeight = -1;   // the client size the game wants, once it has said
@@ -20,10 +20,19 @@ struct MainForm::Impl {
     Picture background;
     void* menuBar = nullptr;
     std::deque<std::unique_ptr<Menu>> menus;
+    CaptionPainter captionPainter = nullptr;
+    std::optional<Font> captionFont;   // the system's, read at the first caption painted
+    struct IconImage {
+        const void* source = nullptr;   // the picture it was drawn from
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+    } iconImage;                        // the icon as the caption draws it, kept while it fits
 
     PixelView View() { return PixelView{pixels.data(), width, height, width}; }
     void ResizeSurface(int w, int h);
     void Dirty(const DirtyPixels& r);
+    bool PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar);
+    ConstPixelView CaptionIcon(const SystemLook& look);
 };
 
 }

@@ -2,7 +2,6 @@
 #include "toolkit/windows/PictureImpl.h"
 
 #include "toolkit/BitmapReading.h"
-#include "toolkit/win32/SystemMetrics.h"
 #include "toolkit/windows/native/GameWindow.h"
 
 #include <map>

@@ -176,20 +176,23 @@ Handle DialogWindow::AddGroup(const std::string& caption, int left, int top, int
     return impl_->Add(L"BUTTON", caption, BS_GROUPBOX, 0, 0, left, top, width, height);
 }
 
-bool DialogWindow::RunModal(Handle owner, const std::function<bool()>& running, const std::function<void()>& shown)
+Handle DialogWindow::Hwnd() const { return impl_->hwnd; }
+
+void DialogWindow::MoveTo(int left, int top)
+{
+    SetWindowPos(impl_->hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool DialogWindow::RunModal(Handle owner, Handle first, const std::function<bool()>& running, const std::function<void()>& shown)
 {
     HWND hwnd = impl_->hwnd;
     HWND ownerHwnd = static_cast<HWND>(owner);
     // Owned by the game window: above it, and no entry of its own in the taskbar.
     SetWindowLongPtrW(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerHwnd));
-    const RECT over = OuterRect(ownerHwnd), me = OuterRect(hwnd);
-    const int w = me.right - me.left, h = me.bottom - me.top;
-    SetWindowPos(hwnd, nullptr, over.left + (over.right - over.left - w) / 2, over.top + (over.bottom - over.top - h) / 2, 0,
-                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     EnableWindow(ownerHwnd, FALSE);
     ShowWindow(hwnd, SW_SHOW);
     SetForegroundWindow(hwnd);
-    if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
+    if (first) SetFocus(static_cast<HWND>(first));
     if (shown) shown();
     bool quit = false;
     WPARAM quitCode = 0;
@@ -205,18 +208,29 @@ bool DialogWindow::RunModal(Handle owner, const std::function<bool()>& running, 
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    // The owner comes back before the dialog goes, so the activation returns to it.
+    // The owner comes back and takes the activation before the dialog goes: hiding or
+    // destroying the active window first lets the system hand the activation to anyone.
     EnableWindow(ownerHwnd, TRUE);
+    if (IsWindowVisible(ownerHwnd)) {
+        SetForegroundWindow(ownerHwnd);
+        SetActiveWindow(ownerHwnd);
+        SetFocus(ownerHwnd);
+    }
     ShowWindow(hwnd, SW_HIDE);
-    if (IsWindowVisible(ownerHwnd)) SetActiveWindow(ownerHwnd);
     if (quit) PostQuitMessage(int(quitCode));   // for the loop outside this one
     return !quit;
 }
 
 void DialogWindow::Hide()
 {
-    ShowWindow(impl_->hwnd, SW_HIDE);
-    PostMessageW(impl_->hwnd, WM_NULL, 0, 0);   // wakes the modal loop to see that it is over
+    // Only wakes the loop: RunModal hides the window once the owner is active again.
+    PostMessageW(impl_->hwnd, WM_NULL, 0, 0);
+}
+
+Box OuterOf(Handle window)
+{
+    const RECT r = OuterRect(static_cast<HWND>(window));
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void SetControlText(Handle control, const std::string& utf8) { SetWindowTextW(static_cast<HWND>(control), Widen(utf8).c_str()); }

@@ -39,15 +39,25 @@ public:
     Handle AddButton(const std::string& caption, int button, int left, int top, int width, int height);
     Handle AddGroup(const std::string& caption, int left, int top, int width, int height);
 
-    // Runs the dialog's own events, centred over its owner with the owner disabled, for as
-    // long as running() holds; false when the program was asked to quit meanwhile.
-    bool RunModal(Handle owner, const std::function<bool()>& running, const std::function<void()>& shown);
+    Handle Hwnd() const;
+    void MoveTo(int left, int top);   // real pixels, as OuterOf gives them
+
+    // Runs the dialog's own events with its owner disabled, `first` focused, for as long as
+    // running() holds; false when the program was asked to quit meanwhile. The owner is
+    // active again when it returns.
+    bool RunModal(Handle owner, Handle first, const std::function<bool()>& running, const std::function<void()>& shown);
     void Hide();
 
     struct Impl;
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// A window's outer rectangle on the screen, in real pixels.
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+Box OuterOf(Handle window);
 
 // Controls.
 void SetControlText(Handle control, const std::string& utf8);

@@ -89,6 +89,28 @@ void Blit(HDC dc, const uint32_t* bits, int width, int height)
     StretchDIBits(dc, 0, 0, width * s, height * s, 0, 0, width, height, bits, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+bool IsEmpty(const int32_t r[4]) { return r[2] <= r[0] || r[3] <= r[1]; }
+
+// The copied part of the caption surface onto the window, within the surface.
+void CopyCaption(HDC dc, const CaptionBar& bar)
+{
+    const int left = std::max(bar.copied[0], 0), top = std::max(bar.copied[1], 0);
+    const int right = std::min(bar.copied[2], bar.width), bottom = std::min(bar.copied[3], bar.height);
+    if (right <= left || bottom <= top) return;
+    const int w = right - left, h = bottom - top;
+    std::vector<uint32_t> part(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::copy_n(bar.pixels.data() + size_t(top + y) * size_t(bar.width) + size_t(left), w, part.data() + size_t(y) * size_t(w));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;   // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, left, top, w, h, 0, 0, w, h, part.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
 LRESULT CALLBACK PictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     auto* data = reinterpret_cast<PictureBoxData*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -183,6 +205,40 @@ struct GameWindow::Impl {
     }
 
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+    // Paints the game's caption onto the window; what the system must then leave alone, in
+    // screen coordinates, goes out of clip.
+    bool PaintCaption(bool active, HRGN clip)
+    {
+        RECT rc{};
+        GetWindowRect(hwnd, &rc);
+        CaptionBar bar;
+        if (!events.caption || !events.caption(int(rc.right - rc.left), active, bar)) return false;
+        if (HDC dc = GetWindowDC(hwnd)) {
+            CopyCaption(dc, bar);
+            ReleaseDC(hwnd, dc);
+        }
+        if (!clip || IsEmpty(bar.excluded)) return true;
+        HRGN kept = CreateRectRgn(rc.left + bar.excluded[0], rc.top + bar.excluded[1], rc.left + bar.excluded[2],
+                                  rc.top + bar.excluded[3]);
+        CombineRgn(clip, clip, kept, RGN_DIFF);
+        DeleteObject(kept);
+        return true;
+    }
+    // The whole caption comes first, whatever the update region; the system paints the rest.
+    // Without a caption of ours, only a paint the system asked for goes on.
+    LRESULT NonClientPaint(WPARAM update, LPARAM lParam, bool asked)
+    {
+        RECT rc{};
+        GetWindowRect(hwnd, &rc);
+        HRGN clip = CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
+        LRESULT result = 0;
+        if (PaintCaption(GetActiveWindow() == hwnd, clip))
+            result = DefWindowProcW(hwnd, WM_NCPAINT, reinterpret_cast<WPARAM>(clip), lParam);
+        else if (asked)
+            result = DefWindowProcW(hwnd, WM_NCPAINT, update, lParam);
+        DeleteObject(clip);
+        return result;
+    }
     void Mouse(MouseKind kind, int button, WPARAM wParam, LPARAM lParam)
     {
         const int s = Scale();
@@ -226,7 +282,16 @@ LRESULT GameWindow::Impl::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_ERASEBKGND: return 1;   // the surface covers the whole client area
+    case WM_NCPAINT: return NonClientPaint(wParam, lParam, true);
+    case WM_NCACTIVATE: {
+        // The system paints its own caption in the new state first; ours goes on top.
+        const LRESULT result = DefWindowProcW(hwnd, msg, wParam, lParam);
+        PaintCaption(wParam != 0, nullptr);
+        return result;
+    }
     case WM_SIZE:
+        // The caption at the new width before anything else.
+        NonClientPaint(0, 0, false);
         if (wParam != SIZE_MINIMIZED && events.resized)
             events.resized(LOWORD(lParam) / Scale(), HIWORD(lParam) / Scale());
         return 0;
@@ -332,6 +397,11 @@ void GameWindow::SetMenuBar(Handle bar)
 {
     SetMenu(impl_->hwnd, static_cast<HMENU>(bar));
     DrawMenuBar(impl_->hwnd);
+}
+
+void GameWindow::RepaintFrame()
+{
+    RedrawWindow(impl_->hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void GameWindow::Show()
@@ -578,6 +648,51 @@ bool BitmapResource(int id, const uint8_t** data, size_t* size)
 Handle IconResource(int id, int size)
 {
     return LoadImageW(Instance(), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, LR_SHARED);
+}
+
+namespace {
+// The icon's colour image drawn by the system over one plain colour.
+std::vector<uint32_t> IconOver(HICON icon, int width, int height, uint32_t under)
+{
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;   // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> out;
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP section = dc ? CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    if (section && bits) {
+        const HGDIOBJ previous = SelectObject(dc, section);
+        auto* p = static_cast<uint32_t*>(bits);
+        std::fill_n(p, size_t(width) * size_t(height), under);
+        DrawIconEx(dc, 0, 0, icon, width, height, 0, nullptr, DI_IMAGE);
+        GdiFlush();
+        out.assign(p, p + size_t(width) * size_t(height));
+        SelectObject(dc, previous);
+    }
+    if (section) DeleteObject(section);
+    if (dc) DeleteDC(dc);
+    return out;
+}
+}
+
+bool IconImageAt(Handle icon, int width, int height, std::vector<uint32_t>& pixels)
+{
+    if (!icon || width <= 0 || height <= 0) return false;
+    // Drawn over black and over white: where the two differ, the icon lets what lies beneath show.
+    const std::vector<uint32_t> black = IconOver(static_cast<HICON>(icon), width, height, 0x00000000u);
+    const std::vector<uint32_t> white = IconOver(static_cast<HICON>(icon), width, height, 0x00FFFFFFu);
+    if (black.empty() || white.empty()) return false;
+    pixels.resize(black.size());
+    for (size_t i = 0; i < black.size(); ++i) {
+        const uint32_t b = black[i] & 0x00FFFFFFu, w = white[i] & 0x00FFFFFFu;
+        pixels[i] = b == w ? (b | 0xFF000000u) : 0;
+    }
+    return true;
 }
 
 }

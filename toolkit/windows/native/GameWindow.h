@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace native::ui {
 
@@ -18,6 +19,17 @@ int ScreenWidth();    // game pixels
 int ScreenHeight();
 
 enum class MouseKind { Down, Move, Up };
+
+// The caption bar the game paints over the system's, in the window's real pixels: a surface as
+// wide as the window (0xFFRRGGBB, top-down), the part of it to copy onto the window and the part
+// of the window the system's own painting must leave alone; rectangles (left, top, right,
+// bottom) from the window's outer top-left corner, empty when right <= left or bottom <= top.
+struct CaptionBar {
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    int32_t copied[4] = {0, 0, 0, 0};
+    int32_t excluded[4] = {0, 0, 0, 0};
+};
 
 struct GameWindowEvents {
     // Button 1 left, 2 right, 4 middle (held buttons summed on a move); shift 1, ctrl 2, alt 4;
@@ -31,6 +43,8 @@ struct GameWindowEvents {
     // keyboard's repeat of a held key, and shift as for the mouse. Keys with Alt stay the menu's.
     std::function<void(bool down, int scanCode, bool extended, bool repeated, int shift)> key;
     std::function<void()> keysLost;                 // the window lost the keyboard
+    // Paints the caption bar for a window this wide, active or not; false: the system's alone.
+    std::function<bool(int width, bool active, CaptionBar& bar)> caption;
 };
 
 class GameWindow {
@@ -45,6 +59,7 @@ public:
     std::string Caption() const;
     void SetIcons(Handle big, Handle small);
     void SetMenuBar(Handle bar);
+    void RepaintFrame();   // the frame and caption, at once
     void Show();
     void Hide();
 
@@ -103,5 +118,8 @@ void GameFinished();
 // The program's resources, alive for the whole run.
 bool BitmapResource(int id, const uint8_t** data, size_t* size);
 Handle IconResource(int id, int size);   // shared, never destroyed
+// An icon as the system draws its colour image at width x height, without the mask but with
+// its own transparency: 0xFFRRGGBB where it covers, 0 where what lies beneath shows (top-down).
+bool IconImageAt(Handle icon, int width, int height, std::vector<uint32_t>& pixels);
 
 }

@@ -1,0 +1,61 @@
+#include "native/WindowCalls.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace test_native {
+
+void* FindGameWindow(const std::string& utf8Title)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8Title.data(), int(utf8Title.size()), nullptr, 0);
+    std::wstring title(size_t(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8Title.data(), int(utf8Title.size()), title.data(), n);
+    return FindWindowW(L"ZoldanGame", title.c_str());
+}
+
+int WindowWidth(void* hwnd)
+{
+    RECT r{};
+    GetWindowRect(static_cast<HWND>(hwnd), &r);
+    return int(r.right - r.left);
+}
+
+uint32_t WindowPixel(void* hwnd, int x, int y)
+{
+    HWND h = static_cast<HWND>(hwnd);
+    HDC dc = GetWindowDC(h);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return uint32_t(c);
+}
+
+void SendNonClientPaint(void* hwnd) { SendMessageW(static_cast<HWND>(hwnd), WM_NCPAINT, 1, 0); }
+void SendActivation(void* hwnd, bool active) { SendMessageW(static_cast<HWND>(hwnd), WM_NCACTIVATE, active ? 1 : 0, 0); }
+
+void PumpMessages(int milliseconds)
+{
+    const DWORD end = GetTickCount() + DWORD(milliseconds);
+    MSG msg;
+    while (GetTickCount() < end) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(10);
+    }
+}
+
+int FreeGdiSlots()
+{
+    std::vector<HBRUSH> made;
+    while (made.size() < 200000) {
+        HBRUSH b = CreateSolidBrush(0x00123456);
+        if (!b) break;
+        made.push_back(b);
+    }
+    for (HBRUSH b : made) DeleteObject(b);
+    return int(made.size());
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A game window under test as the system sees it: found by its text, its pixels read back from
+// the screen, the system's own messages sent to it, and the drawing objects still free.
+#include <cstdint>
+#include <string>
+
+namespace test_native {
+
+void* FindGameWindow(const std::string& utf8Title);   // null when there is none
+int WindowWidth(void* hwnd);                           // outer, real pixels
+// A pixel of the window as it is on the screen, frame included, 0x00BBGGRR.
+uint32_t WindowPixel(void* hwnd, int x, int y);
+// What the system sends for a frame to be painted and for a change of activation.
+void SendNonClientPaint(void* hwnd);
+void SendActivation(void* hwnd, bool active);
+// Runs the thread's messages for a while, so that what was posted or invalidated is handled.
+void PumpMessages(int milliseconds);
+// How many more drawing objects the process could make now: what a paint leaks comes off it.
+int FreeGdiSlots();
+
+}
