@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     tk::Application app(argc, argv);
     tk::ProgramSounds sound;
     tk::SettingsStore store = tk::SettingsStore::ForApplication(tk::AppExeName());
-    tk::Environment env{sound, store, nullptr};
+    tk::Environment env{sound, store, nullptr, nullptr};
     frmGame form(env);
     form.Load();   // sized, centred and drawn before it is shown
     form.Show();

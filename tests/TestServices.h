@@ -36,7 +36,7 @@ struct Services {
 
     RecordingSound sound;
     tk::SettingsStore store;
-    tk::Environment env{sound, store, nullptr};
+    tk::Environment env{sound, store, nullptr, nullptr};
 };
 
 }

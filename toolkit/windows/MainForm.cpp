@@ -57,7 +57,7 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
     };
     events.keysLost = [this] { Form_KeysLost(); };
     events.caption = [this](int width, bool active, native::ui::CaptionBar& bar) {
-        return impl_->PaintCaption(width, active, bar);
+        return impl_->PaintCaption(width, active, env_.captionLook, bar);
     };
     impl_->window = std::make_unique<native::ui::GameWindow>(std::move(events));
     impl_->ResizeSurface(impl_->window->ClientWidth(), impl_->window->ClientHeight());
