@@ -2,7 +2,7 @@
 
 #include "toolkit/MainForm.h"
 #include "toolkit/NativeDialog.h"
-#include "toolkit/Unloading.h"
+#include "toolkit/shared/Unloading.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // screen and take it away again.
 #include "toolkit/MainForm.h"
 
-#include "toolkit/FormList.h"
-#include "toolkit/Unloading.h"
+#include "toolkit/shared/FormList.h"
+#include "toolkit/shared/Unloading.h"
 
 #include <set>
 

@@ -5,8 +5,8 @@
 // entries, and moves a flushed copy over the file, so the file is always whole.
 #include "toolkit/SettingsStore.h"
 
-#include "toolkit/IniText.h"
-#include "toolkit/StoreFiles.h"
+#include "toolkit/shared/IniText.h"
+#include "toolkit/shared/StoreFiles.h"
 
 namespace files = tk::store_files;
 

@@ -2,8 +2,8 @@
 #include "toolkit/Sound.h"
 
 #include "toolkit/App.h"
-#include "toolkit/SoundOutput.h"
-#include "toolkit/WaveCheck.h"
+#include "toolkit/shared/SoundOutput.h"
+#include "toolkit/shared/WaveCheck.h"
 
 #include <filesystem>
 

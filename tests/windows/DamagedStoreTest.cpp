@@ -3,7 +3,7 @@
 #include "TestEnvironment.h"
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
-#include "toolkit/IniText.h"
+#include "toolkit/shared/IniText.h"
 #include "toolkit/SettingsStore.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // mix of two writers, and found where Windows programs keep their settings.
 #include "TestEnvironment.h"
 #include "native/TestProcesses.h"
-#include "toolkit/IniText.h"
+#include "toolkit/shared/IniText.h"
 #include "toolkit/SettingsStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "toolkit/windows/MainFormImpl.h"
 
-#include "toolkit/KeyScanCodes.h"
+#include "toolkit/shared/KeyScanCodes.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
 
