@@ -1,14 +1,13 @@
 // Input to pixels on the largest board: one click from the press to the repainted window, and
 // a new game from the face click to the repainted window. The window is real (offscreen
 // platform), so every DrawCell lands on the retained surface and the repaint goes through Qt.
+#include "TestServices.h"
 #include "game/frmGame.h"
 #include "settings/modSettings.h"
-#include "toolkit/Sound.h"
 #include "toolkit/Types.h"
 
 #include "BenchApp.h"
 #include "PaintCounter.h"
-#include "toolkit/Testing.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -158,10 +157,8 @@ int main(int argc, char** argv)
     PaintCounter counter;
     app.installEventFilter(&counter);
     paintCounter = &counter;
-    std::vector<std::string> sounds;
-    tk::RecordSounds(&sounds);
-
-    frmGame f;
+    test_services::Services services;
+    frmGame f(services.env);
     game = &f;
     f.Load();
     f.Show();

@@ -1,8 +1,8 @@
 // A level change from the smallest board to the widest and back, each to the repainted window:
 // it has to fit in one frame of a 60 Hz screen. Prints the median time of each direction; under
 // callgrind, ChangeLevel is the function to count.
+#include "TestServices.h"
 #include "game/frmGame.h"
-#include "toolkit/Testing.h"
 
 #include "BenchApp.h"
 #include "PaintCounter.h"
@@ -52,10 +52,8 @@ int main(int argc, char** argv)
     PaintCounter counter;
     app.installEventFilter(&counter);
     paintCounter = &counter;
-    std::vector<std::string> sounds;
-    tk::RecordSounds(&sounds);
-
-    frmGame f;
+    test_services::Services services;
+    frmGame f(services.env);
     f.Load();
     f.Show();
     Repaint();

@@ -1,5 +1,6 @@
 // One clock tick of the game, for callgrind: the tick handler and the repaint it causes, run
 // a number of times inside RunTicks so that --toggle-collect=RunTicks counts only them.
+#include "TestServices.h"
 #include "game/frmGame.h"
 
 #include "BenchApp.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
     if (!UsePrivateOffscreenStore()) return 1;
     QApplication app(argc, argv);
     PaintCounter counter;
-    frmGame f;
+    test_services::Services services;
+    frmGame f(services.env);
     f.Load();
     f.Show();
     QCoreApplication::processEvents();

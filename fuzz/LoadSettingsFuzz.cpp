@@ -3,7 +3,6 @@
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
-#include "toolkit/Testing.h"
 
 #include <QGuiApplication>
 
@@ -60,13 +59,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::ofstream(storeFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    tk::ResetSettingsCache();
-    const Settings loaded = LoadSettings();
+    tk::SettingsStore store(storeFile);
+    const Settings loaded = LoadSettings(store);
     CheckRanges(loaded);
 
-    SaveSettings(loaded);
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
-    Check(LoadSettings() == loaded);
+    SaveSettings(store, loaded);
+    store.Flush();
+    Check(LoadSettings(tk::SettingsStore(storeFile)) == loaded);
     return 0;
 }

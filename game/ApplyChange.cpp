@@ -3,7 +3,7 @@
 // board is on the screen behind them.
 #include "game/frmGame.h"
 
-#include "toolkit/Sound.h"
+#include "toolkit/Environment.h"
 
 void frmGame::ApplyChange(const BoardChange& change)
 {
@@ -21,7 +21,7 @@ void frmGame::ApplyChange(const BoardChange& change)
 void frmGame::PlaySoundOf(Sound sound)
 {
     if (sound == Sound::None) return;
-    tk::PlayWave(sound == Sound::Ding ? "ding.wav" : "explode.wav");
+    Env().sound.Play(sound == Sound::Ding ? "ding.wav" : "explode.wav");
 }
 
 // A strictly better time on a preset level: the congratulations take the name, then the best

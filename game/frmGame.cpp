@@ -15,7 +15,7 @@ constexpr std::array<LevelPreset, 3> kPresets = {{{8, 8, 10, false}, {16, 16, 40
 enum BevelStyle : int16_t { Raised = 0, Sunken = 1 };
 }
 
-frmGame::frmGame() : Picture1(*this), Picture2(*this)
+frmGame::frmGame(tk::Environment& env) : tk::MainForm(env), Picture1(*this), Picture2(*this)
 {
     SetCaption("Зольдан из \"Фортиля\"");
     SetIcon(tk::LoadResPicture(tk::ResIcon));
@@ -47,7 +47,7 @@ frmGame::~frmGame() = default;
 void frmGame::Form_Load()
 {
     LoadSprites();
-    settings_ = modSettings::LoadSettings();
+    settings_ = modSettings::LoadSettings(Env().store);
     if (settings_.Rang >= 3) {
         mnuGameRang[3]->SetChecked(true);
         NewGame();
@@ -59,7 +59,7 @@ void frmGame::Form_Load()
 void frmGame::Form_Unload(int16_t& Cancel)
 {
     (void)Cancel;
-    modSettings::SaveSettings(settings_);
+    modSettings::SaveSettings(Env().store, settings_);
 }
 
 void frmGame::mnuGameNew_Click()

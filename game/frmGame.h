@@ -18,7 +18,7 @@
 
 class frmGame : public tk::MainForm {
 public:
-    frmGame();
+    explicit frmGame(tk::Environment& env);
     ~frmGame() override;
 
     // Start-up, levels and new game.

@@ -1,7 +1,6 @@
 #include "settings/modSettings.h"
 
 #include "settings/NumberTexts.h"
-#include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
 
 namespace modSettings {
@@ -10,9 +9,10 @@ namespace {
 const char* const kSettings = "Settings";
 const char* const kRecords = "Records";
 
-int16_t ReadNumber(const std::string& app, const char* section, const std::string& key, const std::string& fallback)
+int16_t ReadNumber(const tk::SettingsStore& store, const char* section, const std::string& key,
+                   const std::string& fallback)
 {
-    return TextToSetting(GetSetting(app, section, key, fallback));
+    return TextToSetting(store.Get(section, key, fallback));
 }
 
 // The record keys carry the entry's index as a bare digit: "Name0", "Time2".
@@ -24,14 +24,13 @@ std::string RecordKey(const char* word, int16_t index)
 bool Outside(int16_t value, int low, int high) { return value < low || value > high; }
 }
 
-Settings LoadSettings()
+Settings LoadSettings(const tk::SettingsStore& store)
 {
-    const std::string app = tk::AppExeName();
     Settings s;
-    s.SizeX = ReadNumber(app, kSettings, "SizeX", "8");
-    s.SizeY = ReadNumber(app, kSettings, "SizeY", "8");
-    s.KolMines = ReadNumber(app, kSettings, "KolMines", "10");
-    s.Rang = ReadNumber(app, kSettings, "Rang", "0");
+    s.SizeX = ReadNumber(store, kSettings, "SizeX", "8");
+    s.SizeY = ReadNumber(store, kSettings, "SizeY", "8");
+    s.KolMines = ReadNumber(store, kSettings, "KolMines", "10");
+    s.Rang = ReadNumber(store, kSettings, "Rang", "0");
 
     // Out-of-range values go back to the default rather than to the nearest bound.
     if (Outside(s.SizeX, 8, 30)) s.SizeX = 8;
@@ -41,24 +40,23 @@ Settings LoadSettings()
 
     for (int16_t i = 0; i < int16_t(s.Records.size()); ++i) {
         RecordEntry& entry = s.Records[size_t(i)];
-        entry.Name = GetSetting(app, kRecords, RecordKey("Name", i), NoName);
-        entry.Time = ReadNumber(app, kRecords, RecordKey("Time", i), NumberText(NoTime));
+        entry.Name = store.Get(kRecords, RecordKey("Name", i), NoName);
+        entry.Time = ReadNumber(store, kRecords, RecordKey("Time", i), NumberText(NoTime));
         if (Outside(entry.Time, 0, 999)) entry.Time = NoTime;
     }
     return s;
 }
 
-void SaveSettings(const Settings& s)
+void SaveSettings(tk::SettingsStore& store, const Settings& s)
 {
-    const std::string app = tk::AppExeName();
-    SaveSetting(app, kSettings, "SizeX", NumberText(s.SizeX));
-    SaveSetting(app, kSettings, "SizeY", NumberText(s.SizeY));
-    SaveSetting(app, kSettings, "KolMines", NumberText(s.KolMines));
-    SaveSetting(app, kSettings, "Rang", NumberText(s.Rang));
+    store.Save(kSettings, "SizeX", NumberText(s.SizeX));
+    store.Save(kSettings, "SizeY", NumberText(s.SizeY));
+    store.Save(kSettings, "KolMines", NumberText(s.KolMines));
+    store.Save(kSettings, "Rang", NumberText(s.Rang));
     for (int16_t i = 0; i < int16_t(s.Records.size()); ++i) {
         const RecordEntry& entry = s.Records[size_t(i)];
-        SaveSetting(app, kRecords, RecordKey("Name", i), entry.Name);
-        SaveSetting(app, kRecords, RecordKey("Time", i), NumberText(entry.Time));
+        store.Save(kRecords, RecordKey("Name", i), entry.Name);
+        store.Save(kRecords, RecordKey("Time", i), NumberText(entry.Time));
     }
 }
 

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace tk {
+class SettingsStore;
+}
+
 namespace modSettings {
 struct RecordEntry {
     int16_t Time = 0;   // seconds; 999 while nobody holds the level
@@ -22,10 +26,10 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// Reads the store of this executable's name and resets whatever is missing or out of range.
-Settings LoadSettings();
+// Reads the store and resets whatever is missing or out of range.
+Settings LoadSettings(const tk::SettingsStore& store);
 // Writes everything back as it is.
-void SaveSettings(const Settings& settings);
+void SaveSettings(tk::SettingsStore& store, const Settings& settings);
 
 // A win in `seconds` on the level being played: the settings with its new best time, or nothing
 // when it beats none. Only a strictly faster time on a preset level counts.

@@ -1,20 +1,12 @@
 #include "toolkit/Dialog.h"
 
+#include "toolkit/MainForm.h"
 #include "toolkit/NativeDialog.h"
-#include "toolkit/TestingHooks.h"
-#include "toolkit/Unloading.h"
+#include "toolkit/shared/Unloading.h"
 
 #include <algorithm>
 
 namespace tk {
-
-namespace hooks {
-std::function<void(DialogForm&)>& DialogShown()
-{
-    static std::function<void(DialogForm&)> hook;
-    return hook;
-}
-}
 
 // Control
 
@@ -176,10 +168,10 @@ void DialogForm::CloseAsked()
     if (loaded_) Unload();
 }
 
-void DialogForm::ShownNow()
+void DialogForm::ShownNow(const Environment& env)
 {
-    auto hook = hooks::DialogShown();
-    if (hook && loaded_) hook(*this);
+    const auto observer = env.dialogShown;   // a copy: it may let go of itself
+    if (observer && loaded_) observer(*this);
 }
 
 void DialogForm::Show(MainForm& owner)
@@ -197,7 +189,7 @@ void DialogForm::Show(MainForm& owner)
     native_->SetFocusOrder(order);
     const int first = order.empty() ? -1 : order.front();
     std::function<void()> shown;
-    if (hooks::DialogShown()) shown = [this] { ShownNow(); };
+    if (const Environment& env = owner.Env(); env.dialogShown) shown = [this, &env] { ShownNow(env); };
     const bool running = native_->RunModal(first, shown);
     if (!running && loaded_) {
         // The program is ending under the dialog: it still unloads, whatever it would say.

@@ -13,6 +13,7 @@
 namespace tk {
 
 class MainForm;
+struct Environment;
 class DialogForm;
 class NativeDialog;
 
@@ -161,7 +162,7 @@ private:
     void EnterPressed();
     void EscapePressed();
     void CloseAsked();
-    void ShownNow();
+    void ShownNow(const Environment& env);
     CommandButton* ButtonWhere(const std::function<bool(const CommandButton&)>& which) const;
 
     std::string caption_;

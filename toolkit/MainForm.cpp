@@ -2,9 +2,8 @@
 // screen and take it away again.
 #include "toolkit/MainForm.h"
 
-#include "toolkit/FormList.h"
-#include "toolkit/SettingsStore.h"
-#include "toolkit/Unloading.h"
+#include "toolkit/shared/FormList.h"
+#include "toolkit/shared/Unloading.h"
 
 #include <set>
 
@@ -43,7 +42,7 @@ void MainForm::Show()
 void MainForm::Unload()
 {
     if (!RunUnload(loaded_, unloading_, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
-    FlushSettings();
+    Env().store.Flush();
     CloseAndQuit();   // unloading the main window ends the program
 }
 

@@ -3,6 +3,7 @@
 // retained drawing surface over a background picture. Everything is in whole pixels: the game
 // sets the client size it needs and each backend adds its own frame and menu bar around it.
 #include "toolkit/CaptionPainter.h"
+#include "toolkit/Environment.h"
 #include "toolkit/Keys.h"
 #include "toolkit/Menu.h"
 #include "toolkit/Picture.h"
@@ -16,7 +17,9 @@ namespace tk {
 
 class MainForm {
 public:
-    MainForm();
+    // The window reaches sounds, the store and the dialog observer through `env`, which
+    // outlives it.
+    explicit MainForm(Environment& env);
     virtual ~MainForm();
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
@@ -41,6 +44,8 @@ public:
     void Show();
     void Unload();
     bool Loaded() const;
+
+    Environment& Env() const { return env_; }
 
     // Appearance.
     void SetCaption(const std::string& caption);
@@ -91,6 +96,7 @@ private:
         ~Listing();
         MainForm* form;
     };
+    Environment& env_;
     std::unique_ptr<Impl> impl_;
     bool loaded_ = false;
     bool unloading_ = false;

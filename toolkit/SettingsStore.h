@@ -1,16 +1,37 @@
 #pragma once
-// The per-user settings store: text values addressed by application name, section and key.
-// Each application name is one INI file, $XDG_CONFIG_HOME/<name>.ini (~/.config when unset),
-// with the sections as its groups.
+// The per-user settings store: text values addressed by section and key in one INI file, read
+// once. Saved values gather in memory until Flush writes the file, whole or not at all.
+#include <map>
+#include <memory>
 #include <string>
 
-std::string GetSetting(const std::string& appName, const std::string& section, const std::string& key,
-                       const std::string& defaultValue);
-void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
-                 const std::string& value);
-
 namespace tk {
-// Writes what SaveSetting gathered to the files, each whole or not at all. The toolkit calls it
-// after the main window has unloaded; tests call it to look at the file.
-void FlushSettings();
+
+namespace ini {
+struct Document;
+}
+
+class SettingsStore {
+public:
+    explicit SettingsStore(std::string path);
+    ~SettingsStore();
+    SettingsStore(SettingsStore&&) noexcept;
+    SettingsStore& operator=(SettingsStore&&) noexcept;
+
+    // The store of one application name: $XDG_CONFIG_HOME/<name>.ini (~/.config when unset) on
+    // Linux, %APPDATA%\<name>.ini on Windows.
+    static SettingsStore ForApplication(const std::string& appName);
+
+    const std::string& Path() const { return path_; }
+    std::string Get(const std::string& section, const std::string& key, const std::string& defaultValue) const;
+    void Save(const std::string& section, const std::string& key, const std::string& value);
+    // False when the file was not replaced; what was saved stays in memory and Get gives it.
+    bool Flush();
+
+private:
+    std::string path_;
+    std::unique_ptr<ini::Document> view_;        // the file as read
+    std::map<std::string, std::string> saved_;   // saved since the last flush, by "section/key"
+};
+
 }

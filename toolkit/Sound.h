@@ -1,15 +1,24 @@
 #pragma once
-// Playing a WAV file in the background, the way the platform's multimedia call does: it starts
-// the sound and returns at once; a missing or unplayable file, or no audio device, is silence.
-#include <cstdint>
+// The game's sounds, asked for by file name and played in the background: the call returns at
+// once, and a missing or unplayable file, or no audio device, is silence.
 #include <string>
 
-constexpr uint32_t SND_ASYNC = 1;
-
-// Returns 1 when the file was handed to the audio output, 0 otherwise.
-int32_t sndPlaySoundA(const char* path, uint32_t flags);
-
 namespace tk {
-// Plays the WAV file of that name from the folder of the executable, in the background.
-void PlayWave(const std::string& name);
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // True when the sound was handed to the audio output.
+    virtual bool Play(const std::string& name) = 0;
+};
+
+// The sounds beside the program's executable, each checked whole before it reaches the output.
+class ProgramSounds final : public Sound {
+public:
+    bool Play(const std::string& name) override;
+};
+
+// One WAV file by its path, checked as ProgramSounds checks it.
+bool PlayWaveFile(const std::string& utf8Path);
+
 }

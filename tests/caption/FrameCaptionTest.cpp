@@ -2,8 +2,10 @@
 // inactive colours as the window gains or loses activation, at the window's new width after a
 // resize, and for every window on its own.
 #include "CaptionFixture.h"
+#include "TestServices.h"
 
 #include "toolkit/Picture.h"
+#include "toolkit/qt/ClassicLook.h"
 #include "toolkit/qt/QtTesting.h"
 
 #include <QApplication>
@@ -58,7 +60,8 @@ struct Window {
         SetOuterSize(form, width, 120);
     }
     int width;
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form{services.env};
 };
 
 TEST(FrameCaption, FollowsActivation)
@@ -119,9 +122,34 @@ TEST(FrameCaption, EveryWindowHasItsOwn)
     EXPECT_NE(narrow.Frame().nonClient.copy(24, 4, 100, 18), wide.Frame().nonClient.copy(24, 4, 100, 18));
 }
 
+// The look comes from the environment when it hands one in, asked again at every paint.
+TEST(FrameCaption, PaintsWithTheLookTheEnvironmentHandsIn)
+{
+    tk::Colour active = 0x00008000;
+    Window game(300);
+    game.services.env.captionLook = [&] {
+        tk::SystemLook look = tk::classic::CaptionLook();
+        look.activeCaption = active;
+        return look;
+    };
+    game.form.Show();
+    game.Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.Frame()));
+    const auto lastBand = [&](tk::Colour end) {
+        std::vector<tk::Colour> table(size_t(game.Bands()) + 1, 0);
+        modGradient::FillGradient(table, 0, end);
+        return Rgb(table[size_t(game.Bands() - 2)]);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.At(4 + 8 * (game.Bands() - 2), 4) == lastBand(active); }));
+    active = 0x000000FF;
+    game.form.SetCaption("Зольдан из \"Фортиля\"");
+    EXPECT_EQ(game.At(4 + 8 * (game.Bands() - 2), 4), lastBand(active));
+}
+
 TEST(FrameCaption, WithoutAPainterTheFrameDrawsItsOwnBar)
 {
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form(services.env);
     form.SetCaption("Зольдан");
     SetOuterSize(form, 300, 120);
     form.Show();

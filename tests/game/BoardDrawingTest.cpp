@@ -1,7 +1,7 @@
 // What the drawing operations leave on the surface, pixel for pixel.
+#include "TestServices.h"
 #include "game/frmGame.h"
 #include "settings/modSettings.h"
-#include "toolkit/SettingsStore.h"
 #include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@ class BoardDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tk::ResetSettingsCache();
         f.Load();
         f.Cls();
     }
@@ -27,7 +26,8 @@ protected:
                     return ::testing::AssertionFailure() << "differs at pixel " << px << "," << py;
         return ::testing::AssertionSuccess();
     }
-    frmGame f;
+    test_services::Services services;
+    frmGame f{services.env};
 };
 
 TEST_F(BoardDrawingTest, SunkenCounterFrameCoversExactlyItsPixels)

@@ -1,17 +1,14 @@
 #pragma once
 // A loaded game window on a board the test draws itself, plus the clicks and the pixel
 // comparisons that game tests keep needing. Sounds are recorded, not played.
+#include "TestServices.h"
 #include "game/frmGame.h"
 #include "settings/modSettings.h"
-#include "toolkit/App.h"
-#include "toolkit/SettingsStore.h"
-#include "toolkit/Sound.h"
 #include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,14 +16,8 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A store with nothing of ours in it: the smallest preset, no best times.
-        tk::ResetSettingsCache();
-        if (const char* config = std::getenv("XDG_CONFIG_HOME"))
-            std::remove((std::string(config) + "/" + tk::AppExeName() + ".ini").c_str());
-        tk::RecordSounds(&sounds);
         f.Load();
     }
-    void TearDown() override { tk::RecordSounds(nullptr); }
 
     // Starts a custom game on a board given row by row, '*' for a mine and anything else for a
     // safe cell, e.g. {"*..", "..."}; the mine count and the neighbour counts follow from it.
@@ -95,6 +86,15 @@ protected:
         return ShowsFrame(f.FaceSprites(), 24, frame, f.Layout().Face.Left + 1, f.Layout().Face.Top + 1) << " on the face";
     }
 
-    std::vector<std::string> sounds;   // every sound asked for since Deal
-    frmGame f;
+    // A store with nothing of ours in it: the smallest preset, no best times.
+    static std::string EmptyStorePath()
+    {
+        const std::string path = test_services::GameStorePath();
+        std::remove(path.c_str());
+        return path;
+    }
+
+    test_services::Services services{EmptyStorePath()};
+    std::vector<std::string>& sounds = services.sound.requests;   // every sound asked for since Deal
+    frmGame f{services.env};
 };

@@ -11,8 +11,9 @@
 namespace {
 constexpr int16_t R = tk::vbRightButton;
 
-std::string Ding() { return tk::AppPath() + "/ding.wav"; }
-std::string Explode() { return tk::AppPath() + "/explode.wav"; }
+// The sounds by the names the game asks for them.
+std::string Ding() { return "ding.wav"; }
+std::string Explode() { return "explode.wav"; }
 
 // Closes every modal window that opens while it lives and remembers its title, so that a win
 // which opens the record dialogs cannot hang a test.
@@ -286,7 +287,7 @@ TEST_F(OpenCellsTest, TheWinnersNameIsInTheBestTimesShownNext)
     std::vector<std::string> titles;
     bool wonBoardBehind = false, clockStopped = false;
     std::vector<std::string> row1;
-    tk::SetDialogShownHook([&](tk::DialogForm& d) {
+    services.env.dialogShown = [&](tk::DialogForm& d) {
         titles.push_back(d.Caption());
         if (auto* congrat = dynamic_cast<dlgCongrat*>(&d)) {
             wonBoardBehind = ShowsFace(1) && ShowsCell(1, 1, 1);
@@ -299,9 +300,8 @@ TEST_F(OpenCellsTest, TheWinnersNameIsInTheBestTimesShownNext)
         } else {
             d.Unload();
         }
-    });
+    };
     LeftClick(8, 8);
-    tk::SetDialogShownHook(nullptr);
 
     EXPECT_EQ(titles, (std::vector<std::string>{"Примите поздравления!", "Лучшее время"}));
     EXPECT_TRUE(wonBoardBehind) << "the win is drawn before the dialogs open";

@@ -1,4 +1,5 @@
 // Start-up, level selection and the start of a game, on a store the test writes itself.
+#include "TestServices.h"
 #include "game/frmGame.h"
 #include "settings/NumberTexts.h"
 #include "settings/dlgRazmer.h"
@@ -6,8 +7,6 @@
 #include "settings/modSettings.h"
 #include "toolkit/App.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/SettingsStore.h"
-#include "toolkit/Testing.h"
 #include "toolkit/qt/QtTesting.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +18,29 @@ using namespace modSettings;
 
 namespace {
 
-void WriteStore(const std::vector<std::pair<std::string, std::string>>& settings)
+using test_services::Services;
+
+// The game's store with these settings, and with these records when any are given.
+void WriteStore(const std::vector<std::pair<std::string, std::string>>& settings,
+                const std::vector<std::pair<std::string, std::string>>& records = {})
 {
-    tk::ResetSettingsCache();
-    for (const char* key : {"SizeX", "SizeY", "KolMines", "Rang"}) SaveSetting(tk::AppExeName(), "Settings", key, "");
-    for (const auto& [key, value] : settings) SaveSetting(tk::AppExeName(), "Settings", key, value);
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
+    tk::SettingsStore store(test_services::GameStorePath());
+    for (const char* key : {"SizeX", "SizeY", "KolMines", "Rang"}) store.Save("Settings", key, "");
+    for (const auto& [key, value] : settings) store.Save("Settings", key, value);
+    for (const auto& [key, value] : records) store.Save("Records", key, value);
+    ASSERT_TRUE(store.Flush());
 }
 
 // A store where nothing of ours exists: every entry missing.
 void EmptyStore()
 {
-    tk::ResetSettingsCache();
-    std::remove((std::string(getenv("XDG_CONFIG_HOME")) + "/" + tk::AppExeName() + ".ini").c_str());
+    std::remove(test_services::GameStorePath().c_str());
+}
+
+// What the game's store file holds now.
+std::string StoredValue(const char* section, const char* key, const char* missing)
+{
+    return tk::SettingsStore(test_services::GameStorePath()).Get(section, key, missing);
 }
 
 // The height of the window's real menu bar.
@@ -51,7 +59,8 @@ std::vector<bool> Checks(frmGame& f)
 TEST(StartupTest, EmptyStoreStartsTheSmallestBoard)
 {
     EmptyStore();
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     EXPECT_EQ(f.CurrentSettings().SizeX, 8);
     EXPECT_EQ(f.CurrentSettings().SizeY, 8);
@@ -69,7 +78,8 @@ TEST(StartupTest, EmptyStoreStartsTheSmallestBoard)
 TEST(StartupTest, StoredPresetLevelOverridesStoredSizes)
 {
     WriteStore({{"SizeX", " 20"}, {"SizeY", " 12"}, {"KolMines", " 50"}, {"Rang", " 2"}});
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     EXPECT_EQ(f.CurrentSettings().SizeX, 30);
     EXPECT_EQ(f.CurrentSettings().SizeY, 16);
@@ -82,7 +92,8 @@ TEST(StartupTest, StoredPresetLevelOverridesStoredSizes)
 TEST(StartupTest, StoredCustomLevelKeepsItsSizesAndTheLogos)
 {
     WriteStore({{"SizeX", " 9"}, {"SizeY", " 11"}, {"KolMines", " 12"}, {"Rang", " 3"}});
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     EXPECT_EQ(f.CurrentSettings().SizeX, 9);
     EXPECT_EQ(f.CurrentSettings().SizeY, 11);
@@ -96,7 +107,8 @@ TEST(StartupTest, StoredCustomLevelKeepsItsSizesAndTheLogos)
 TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
 {
     EmptyStore();
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     struct Case { int16_t index; int16_t x, y, mines; bool logos; };
     for (Case c : {Case{1, 16, 16, 40, false}, Case{2, 30, 16, 99, true}, Case{0, 8, 8, 10, false}, Case{0, 8, 8, 10, false}}) {
@@ -116,16 +128,16 @@ TEST(StartupTest, LevelItemsSwitchBoardsAndMoveTheCheckMark)
 TEST(StartupTest, CustomLevelAfterTheWidestLeavesTheLogosShown)
 {
     EmptyStore();
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     f.mnuGameRang_Click(2);
     int shown = 0;
-    tk::SetDialogShownHook([&](tk::DialogForm& d) {   // closed at once, like its close button
+    services.env.dialogShown = [&](tk::DialogForm& d) {   // closed at once, like its close button
         ++shown;
         d.Unload();
-    });
+    };
     f.mnuGameRang_Click(3);
-    tk::SetDialogShownHook(nullptr);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(f.CurrentSettings().Rang, 3);
     EXPECT_EQ(f.CurrentSettings().SizeX, 30) << "closing the dialog keeps the board";
@@ -136,17 +148,17 @@ TEST(StartupTest, CustomLevelAfterTheWidestLeavesTheLogosShown)
 TEST(StartupTest, CustomLevelPlaysTheBoardTheDialogHandsBack)
 {
     EmptyStore();
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
-    tk::SetDialogShownHook([](tk::DialogForm& d) {
+    services.env.dialogShown = [](tk::DialogForm& d) {
         auto& razmer = dynamic_cast<dlgRazmer&>(d);
         razmer.Text1.SetText("12");
         razmer.Text2.SetText("15");
         razmer.Text3.SetText("40");
         razmer.cmdOk.Press();
-    });
+    };
     f.mnuGameRang[3]->Click();
-    tk::SetDialogShownHook(nullptr);
     EXPECT_EQ(f.CurrentSettings().Rang, 3);
     EXPECT_EQ(std::tuple(f.CurrentSettings().SizeY, f.CurrentSettings().SizeX, f.CurrentSettings().KolMines),
               std::tuple(int16_t(12), int16_t(15), int16_t(40)));
@@ -159,55 +171,47 @@ TEST(StartupTest, CustomLevelPlaysTheBoardTheDialogHandsBack)
 // next opening shows it, and the store gets it only when the game closes.
 TEST(StartupTest, ResetBestTimesAreKeptByTheGameAndStoredAtExit)
 {
-    WriteStore({});
-    SaveSetting(tk::AppExeName(), "Records", "Name0", "Аня");
-    SaveSetting(tk::AppExeName(), "Records", "Time0", " 11");
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
+    WriteStore({}, {{"Name0", "Аня"}, {"Time0", " 11"}});
     std::vector<std::string> shownTimes;
     {
-        frmGame f;
+        Services services;
+    frmGame f(services.env);
         f.Load();
         ASSERT_EQ(f.CurrentSettings().Records[0], (RecordEntry{11, "Аня"}));
-        tk::SetDialogShownHook([](tk::DialogForm& d) {
+        services.env.dialogShown = [](tk::DialogForm& d) {
             auto& winners = dynamic_cast<dlgWinners&>(d);
             winners.cmdReset.Press();
             winners.cmdOk.Press();
-        });
+        };
         f.mnuGameWinners->Click();
-        tk::SetDialogShownHook([&](tk::DialogForm& d) {
+        services.env.dialogShown = [&](tk::DialogForm& d) {
             shownTimes.push_back(dynamic_cast<dlgWinners&>(d).Label2[0]->Caption());
             d.Unload();
-        });
+        };
         f.mnuGameWinners->Click();
-        tk::SetDialogShownHook(nullptr);
         EXPECT_EQ(f.CurrentSettings().Records[0], (RecordEntry{999, "Неизвестен"}));
 
-        tk::ResetSettingsCache();   // read the file itself
-        EXPECT_EQ(GetSetting(tk::AppExeName(), "Records", "Name0", ""), "Аня") << "nothing is stored before the exit";
+        EXPECT_EQ(StoredValue("Records", "Name0", ""), "Аня") << "nothing is stored before the exit";
         f.mnuGameExit_Click();
     }
     EXPECT_EQ(shownTimes, std::vector<std::string>{"999 сек."});
-    tk::ResetSettingsCache();
-    EXPECT_EQ(GetSetting(tk::AppExeName(), "Records", "Name0", ""), "Неизвестен");
-    EXPECT_EQ(GetSetting(tk::AppExeName(), "Records", "Time0", ""), " 999");
+    EXPECT_EQ(StoredValue("Records", "Name0", ""), "Неизвестен");
+    EXPECT_EQ(StoredValue("Records", "Time0", ""), " 999");
 }
 
 TEST(StartupTest, EveryNewGameCentresTheWindowAndResetsTheGame)
 {
     EmptyStore();
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     f.Move(0, 0);
     // A game lost on its first click, its clock run on to 42; the explosion is only recorded.
     f.NewGame({"*.......", "........", "........", "........", "........", "........", "........", "........"});
     const int x = f.Layout().Board.Left + 8, y = f.Layout().Board.Top + 8;
-    std::vector<std::string> sounds;
-    tk::RecordSounds(&sounds);
     f.Form_MouseDown(tk::vbLeftButton, 0, x, y);
     f.Form_MouseUp(tk::vbLeftButton, 0, x, y);
-    tk::RecordSounds(nullptr);
-    ASSERT_EQ(sounds.size(), 1u);
+    ASSERT_EQ(services.sound.requests.size(), 1u);
     ASSERT_TRUE(f.Model().GameOver());
     ASSERT_EQ(f.Model().Face(), FaceFrame::Lost);
     f.Timer1.SetEnabled(true);
@@ -241,15 +245,16 @@ TEST(StartupTest, ClosingWritesTheLevelToTheStore)
 {
     EmptyStore();
     {
-        frmGame f;
+        Services services;
+    frmGame f(services.env);
         f.Load();
         f.mnuGameRang_Click(1);
         f.mnuGameExit_Click();
     }
-    tk::ResetSettingsCache();
-    EXPECT_EQ(GetSetting(tk::AppExeName(), "Settings", "Rang", "missing"), " 1");
-    EXPECT_EQ(GetSetting(tk::AppExeName(), "Settings", "SizeX", "missing"), " 16");
-    frmGame again;
+    EXPECT_EQ(StoredValue("Settings", "Rang", "missing"), " 1");
+    EXPECT_EQ(StoredValue("Settings", "SizeX", "missing"), " 16");
+    Services next;
+    frmGame again(next.env);
     again.Load();
     EXPECT_EQ(again.CurrentSettings().Rang, 1);
     EXPECT_EQ(Checks(again), (std::vector<bool>{false, true, false, false}));
@@ -269,7 +274,8 @@ private:
 TEST(PlaceMinesTest, SwapRemoveTakesCandidatesInItsOrder)
 {
     EmptyStore();
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     auto random = std::make_unique<FixedRandom>(0.0);
     FixedRandom* seen = random.get();
@@ -298,7 +304,8 @@ class PlacementTest : public ::testing::TestWithParam<Board> {};
 TEST_P(PlacementTest, ExactMineCountAndCorrectNeighbourCounts)
 {
     EmptyStore();
-    frmGame f;
+    Services services;
+    frmGame f(services.env);
     f.Load();
     const Board b = GetParam();
     Settings custom = f.CurrentSettings();

@@ -1,12 +1,11 @@
 // Whatever a player types never breaks the game: board entries end inside their ranges, and
 // names are kept, stored and shown exactly as typed.
+#include "TestServices.h"
 #include "settings/NumberTexts.h"
 #include "settings/dlgCongrat.h"
 #include "settings/dlgRazmer.h"
 #include "settings/dlgWinners.h"
 #include "settings/modSettings.h"
-#include "toolkit/SettingsStore.h"
-#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +79,10 @@ TEST(BadTextTest, NamesAreStoredAndShownExactlyAsTyped)
         d.Form_Unload(cancel);
         ASSERT_TRUE(d.Result().has_value());
         ASSERT_EQ(d.Result()->Records[1].Name, name);
-        SaveSettings(*d.Result());
-        tk::FlushSettings();
-        tk::ResetSettingsCache();
-        const Settings loaded = LoadSettings();
+        test_services::Services services;
+        SaveSettings(services.store, *d.Result());
+        services.Reopen();
+        const Settings loaded = LoadSettings(services.store);
         EXPECT_EQ(loaded.Records[1].Name, name) << "the store changed a name of " << name.size() << " bytes";
         dlgWinners w(loaded);
         w.Form_Load();

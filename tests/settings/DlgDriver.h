@@ -1,9 +1,9 @@
 #pragma once
 // Opens a dialog over a main window and runs test steps inside the dialog's own event loop.
+#include "TestServices.h"
 #include "settings/modSettings.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/MainForm.h"
-#include "toolkit/Testing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,18 +23,19 @@ template <class D>
 std::optional<modSettings::Settings> EditDriven(const modSettings::Settings& settings,
                                                 const std::function<void(D& dialog, QWidget* window)>& steps)
 {
-    tk::MainForm owner;
+    test_services::Services services;
+    tk::MainForm owner(services.env);
     owner.Show();
     D* shown = nullptr;
-    tk::SetDialogShownHook([&](tk::DialogForm& form) {
-        tk::SetDialogShownHook(nullptr);
+    services.env.dialogShown = [&](tk::DialogForm& form) {
+        services.env.dialogShown = nullptr;   // the first dialog only
         shown = dynamic_cast<D*>(&form);
         ASSERT_NE(shown, nullptr) << "another dialog came up";
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         steps(*shown, window);
-    });
+    };
     // A dialog the steps left open would hang the test: close it and say so.
     QTimer guard;
     guard.setSingleShot(true);
@@ -45,7 +46,6 @@ std::optional<modSettings::Settings> EditDriven(const modSettings::Settings& set
     });
     guard.start(5000);
     const auto result = D::Edit(owner, settings);
-    tk::SetDialogShownHook(nullptr);
     EXPECT_NE(shown, nullptr) << "no dialog was shown";
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "toolkit/App.h"
 #include "toolkit/SettingsStore.h"
-#include "toolkit/Testing.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -44,25 +43,34 @@ protected:
     }
     void DropFolder()
     {
-        tk::ResetSettingsCache();
         if (root_.empty()) return;
         std::error_code ignored;
         fs::remove_all(root_, ignored);
         root_.clear();
     }
+    // This program's store as a new run opens it: read from the file.
+    static tk::SettingsStore OpenStore() { return tk::SettingsStore::ForApplication(tk::AppExeName()); }
     // Lays out a store as a previous run would have left it in the file.
     static void Store(const std::map<std::string, std::string>& entries)
     {
+        tk::SettingsStore store = OpenStore();
         for (const auto& [path, value] : entries) {
             const size_t slash = path.find('/');
-            SaveSetting(tk::AppExeName(), path.substr(0, slash), path.substr(slash + 1), value);
+            store.Save(path.substr(0, slash), path.substr(slash + 1), value);
         }
-        tk::FlushSettings();
-        tk::ResetSettingsCache();
+        ASSERT_TRUE(store.Flush());
     }
     static std::string Stored(const std::string& section, const std::string& key)
     {
-        return GetSetting(tk::AppExeName(), section, key, "<missing>");
+        return OpenStore().Get(section, key, "<missing>");
+    }
+    static Settings Load() { return LoadSettings(OpenStore()); }
+    // Saves as the game does at its exit, the file written.
+    static void Save(const Settings& settings)
+    {
+        tk::SettingsStore store = OpenStore();
+        SaveSettings(store, settings);
+        ASSERT_TRUE(store.Flush());
     }
 
     fs::path root_;
@@ -71,7 +79,7 @@ protected:
 
 TEST_F(ModSettingsTest, EmptyStoreGivesTheFirstRunValues)
 {
-    const Settings s = LoadSettings();
+    const Settings s = Load();
     EXPECT_EQ(s.SizeX, 8);
     EXPECT_EQ(s.SizeY, 8);
     EXPECT_EQ(s.KolMines, 10);
@@ -125,7 +133,7 @@ TEST_F(ModSettingsTest, OutOfRangeBoardValuesAreResetNotClamped)
     for (const BoardCase& c : cases) {
         FreshStore();
         Store(c.stored);
-        const Settings s = LoadSettings();
+        const Settings s = Load();
         EXPECT_EQ(s.SizeX, c.sizeX) << c.what;
         EXPECT_EQ(s.SizeY, c.sizeY) << c.what;
         EXPECT_EQ(s.KolMines, c.kolMines) << c.what;
@@ -142,7 +150,7 @@ TEST_F(ModSettingsTest, StoredTimesAreReadDownAndRepaired)
     for (const auto& [text, time] : cases) {
         FreshStore();
         Store({{"Records/Time1", text}});
-        const Settings s = LoadSettings();
+        const Settings s = Load();
         EXPECT_EQ(s.Records[1].Time, time) << '"' << text << '"';
         EXPECT_EQ(s.Records[0].Time, 999) << text;
         EXPECT_EQ(s.Records[2].Time, 999) << text;
@@ -152,7 +160,7 @@ TEST_F(ModSettingsTest, StoredTimesAreReadDownAndRepaired)
 TEST_F(ModSettingsTest, StoredNamesAreTakenAsTheyStand)
 {
     Store({{"Records/Name0", ""}, {"Records/Name1", "  Пётр \"Краб\" = ; ,\nвторая строка"}});
-    const Settings s = LoadSettings();
+    const Settings s = Load();
     EXPECT_EQ(s.Records[0].Name, "");   // the default is only for a missing entry
     EXPECT_EQ(s.Records[1].Name, "  Пётр \"Краб\" = ; ,\nвторая строка");
     EXPECT_EQ(s.Records[2].Name, kNobody);
@@ -160,9 +168,7 @@ TEST_F(ModSettingsTest, StoredNamesAreTakenAsTheyStand)
 
 TEST_F(ModSettingsTest, FirstRunSavesBlankLedNumbers)
 {
-    SaveSettings(LoadSettings());
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
+    Save(Load());
 
     EXPECT_TRUE(fs::exists(root_ / (tk::AppExeName() + ".ini")));
     EXPECT_EQ(Stored("Settings", "SizeX"), " 8");
@@ -177,8 +183,7 @@ TEST_F(ModSettingsTest, FirstRunSavesBlankLedNumbers)
 
 TEST_F(ModSettingsTest, FirstRunFileHoldsTheSameTextOnEveryPlatform)
 {
-    SaveSettings(LoadSettings());
-    tk::FlushSettings();
+    Save(Load());
     std::ifstream in(root_ / (tk::AppExeName() + ".ini"), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text,
@@ -195,9 +200,7 @@ TEST_F(ModSettingsTest, SavesUnderTheExactKeysWithoutRangeTests)
     s.KolMines = 32767;
     s.Rang = 3;
     s.Records = {{{1234, "Ася"}, {-7, ""}, {42, " Борис "}}};
-    SaveSettings(s);
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
+    Save(s);
 
     const std::map<std::string, std::string> expected = {
         {"Settings/SizeX", "-5"},     {"Settings/SizeY", " 100"},  {"Settings/KolMines", " 32767"},
@@ -217,23 +220,21 @@ TEST_F(ModSettingsTest, RecordsAreReadFromTheirOwnKeys)
 {
     Store({{"Records/Name0", "А"}, {"Records/Time0", " 5"}, {"Records/Name1", "Б"}, {"Records/Time1", " 6"},
            {"Records/Name2", "В"}, {"Records/Time2", " 7"}, {"Records/Name 1", "wrong"}, {"Records/Time 1", " 1"}});
-    const Settings s = LoadSettings();
+    const Settings s = Load();
     EXPECT_EQ(s.Records, (std::array<RecordEntry, 3>{{{5, "А"}, {6, "Б"}, {7, "В"}}}));
 }
 
 TEST_F(ModSettingsTest, ARunReadsWhatThePreviousRunSaved)
 {
-    Settings saved = LoadSettings();
+    Settings saved = Load();
     saved.SizeX = 16;
     saved.SizeY = 12;
     saved.KolMines = 40;
     saved.Rang = 3;
     saved.Records[2] = {123, "Зоя"};
-    SaveSettings(saved);
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
+    Save(saved);
 
-    const Settings loaded = LoadSettings();
+    const Settings loaded = Load();
     EXPECT_EQ(loaded, saved);
     EXPECT_EQ(loaded.Records[0].Name, kNobody);
 }
@@ -241,10 +242,10 @@ TEST_F(ModSettingsTest, ARunReadsWhatThePreviousRunSaved)
 TEST_F(ModSettingsTest, StoreBelongsToTheExecutableName)
 {
     // Another executable name has entries of its own: this program's settings ignore them.
-    SaveSetting("other_program", "Settings", "SizeX", " 20");
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
-    EXPECT_EQ(LoadSettings().SizeX, 8);
+    tk::SettingsStore other = tk::SettingsStore::ForApplication("other_program");
+    other.Save("Settings", "SizeX", " 20");
+    ASSERT_TRUE(other.Flush());
+    EXPECT_EQ(Load().SizeX, 8);
     EXPECT_EQ(tk::AppExeName(), "test_settings");
 }
 

@@ -3,7 +3,6 @@
 #include "StoreHarness.h"
 
 #include "toolkit/SettingsStore.h"
-#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -270,21 +269,19 @@ TEST(AtomicWriteTest, FlushedValuesReadBackInTheSameRun)
     Folder config;
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";
-    tk::ResetSettingsCache();
     setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
     WriteBytes(config / "zoldan.ini", "[Settings]\nSizeX=\" 12\"\n");
-    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 12");
+    tk::SettingsStore store = tk::SettingsStore::ForApplication("zoldan");
+    EXPECT_EQ(store.Get("Settings", "SizeX", ""), " 12");
 
-    SaveSetting("zoldan", "Settings", "SizeX", " 9");
-    tk::FlushSettings();
-    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 9");
-    SaveSetting("zoldan", "Settings", "SizeX", " 10");
-    tk::FlushSettings();
-    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 10");
-    tk::ResetSettingsCache();
-    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 10");
+    store.Save("Settings", "SizeX", " 9");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.Get("Settings", "SizeX", ""), " 9");
+    store.Save("Settings", "SizeX", " 10");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.Get("Settings", "SizeX", ""), " 10");
+    EXPECT_EQ(tk::SettingsStore::ForApplication("zoldan").Get("Settings", "SizeX", ""), " 10");
 
-    tk::ResetSettingsCache();
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
 

@@ -13,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 using Entries = std::map<std::string, std::string>;   // "Section/Key" -> value
 
 std::string GamePath();     // the built game
-std::string WriterPath();   // the tests' own writer: ten SaveSetting calls and a flush
+std::string WriterPath();   // the tests' own writer: ten entries saved and a flush
 
 // A child process with its environment, its stdin on a pipe and its output in a file.
 class Child {

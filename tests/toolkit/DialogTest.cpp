@@ -1,5 +1,6 @@
 // Modal dialogs driven through their real event loop: keys and close requests as the window
 // system delivers them, and what each way of closing does to Form_Load and Form_Unload.
+#include "TestServices.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/MainForm.h"
 #include "toolkit/qt/DialogImpl.h"
@@ -123,7 +124,8 @@ TEST(DialogForm, EveryWayOfClosingUnloadsOnceThroughTheModalLoop)
         {"the caption bar's close button", true, [](QWidget* w) { CloseFromCaptionBar(w); }, 0, 0},
         {"the close button without a cancel button", false, [](QWidget* w) { CloseFromCaptionBar(w); }, 0, 0},
     };
-    tk::MainForm owner;
+    test_services::Services services;
+    tk::MainForm owner(services.env);
     owner.Show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +141,8 @@ TEST(DialogForm, EveryWayOfClosingUnloadsOnceThroughTheModalLoop)
 
 TEST(DialogForm, EscWithoutCancelButtonLeavesTheDialogOpen)
 {
-    tk::MainForm owner;
+    test_services::Services services;
+    tk::MainForm owner(services.env);
     owner.Show();
     SampleDialog dialog(false);
     bool openAfterEsc = false;
@@ -157,7 +160,8 @@ TEST(DialogForm, EscWithoutCancelButtonLeavesTheDialogOpen)
 
 TEST(DialogForm, RefusedUnloadKeepsTheDialogUntilTheNextClose)
 {
-    tk::MainForm owner;
+    test_services::Services services;
+    tk::MainForm owner(services.env);
     owner.Show();
     SampleDialog dialog(true);
     dialog.refuseUnloads = 1;
@@ -174,7 +178,8 @@ TEST(DialogForm, RefusedUnloadKeepsTheDialogUntilTheNextClose)
 
 TEST(DialogForm, EachShowingLoadsAgainAndReturnsAfterUnload)
 {
-    tk::MainForm owner;
+    test_services::Services services;
+    tk::MainForm owner(services.env);
     owner.Show();
     SampleDialog dialog(true);
     for (int showing = 1; showing <= 2; ++showing) {
@@ -187,7 +192,8 @@ TEST(DialogForm, EachShowingLoadsAgainAndReturnsAfterUnload)
 
 TEST(DialogForm, FocusStartsAtFirstTextBoxAndAccessKeyMovesToTheNext)
 {
-    tk::MainForm owner;
+    test_services::Services services;
+    tk::MainForm owner(services.env);
     owner.Show();
     SampleDialog dialog(true);
     tk::Control* first = nullptr;
@@ -206,7 +212,8 @@ TEST(DialogForm, FocusStartsAtFirstTextBoxAndAccessKeyMovesToTheNext)
 
 TEST(DialogForm, PlacedCentredOverItsOwnerWithExactClientArea)
 {
-    tk::MainForm owner;
+    test_services::Services services;
+    tk::MainForm owner(services.env);
     owner.SetClientSize(394, 255);
     owner.Move(100, 80);
     owner.Show();

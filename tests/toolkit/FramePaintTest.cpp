@@ -1,5 +1,6 @@
 // The frame is painted only once the window is on the screen, and once for each new size, with
 // or without a caption painter; nothing is laid out at a size that is thrown away.
+#include "TestServices.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/qt/QtTesting.h"
 
@@ -35,7 +36,8 @@ protected:
         form.Line(0, 0, 10, 10, 0);
     }
     int Painted() const { return tk::ImplOf(form)->frame->framePaints; }
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form{services.env};
 };
 
 TEST_P(FramePaintTest, AHiddenWindowPaintsNoFrameAndIsLaidOutOnceAtItsSize)

@@ -1,6 +1,6 @@
 // The store's INI text against Qt's own settings files, which every earlier store was written
 // in: the same text for what the game saves, the same values read back from any file.
-#include "toolkit/IniText.h"
+#include "toolkit/shared/IniText.h"
 
 #include <QSettings>
 #include <QStringList>

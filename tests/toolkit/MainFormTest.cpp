@@ -1,4 +1,5 @@
 // The main window's life: unloading runs once whatever asks for it, and can be refused.
+#include "TestServices.h"
 #include "toolkit/qt/MainFormImpl.h"
 #include "toolkit/Testing.h"
 #include "toolkit/qt/QtTesting.h"
@@ -10,6 +11,7 @@
 namespace {
 class CountingForm : public tk::MainForm {
 public:
+    using tk::MainForm::MainForm;
     void Form_Load() override { ++loads; }
     void Form_Unload(int16_t& Cancel) override
     {
@@ -22,7 +24,8 @@ public:
 
 TEST(MainFormTest, EveryWayOfClosingUnloadsExactlyOnce)
 {
-    CountingForm form;
+    test_services::Services services;
+    CountingForm form(services.env);
     form.Show();
     EXPECT_EQ(form.loads, 1);
     tk::ImplOf(form)->frame->close();   // what the caption's close button and the window manager do
@@ -35,7 +38,8 @@ TEST(MainFormTest, EveryWayOfClosingUnloadsExactlyOnce)
 
 TEST(MainFormTest, ACancelledUnloadKeepsTheWindow)
 {
-    CountingForm form;
+    test_services::Services services;
+    CountingForm form(services.env);
     form.Show();
     form.cancel = -1;
     form.Unload();
@@ -52,7 +56,8 @@ TEST(MainFormTest, ACancelledUnloadKeepsTheWindow)
 TEST(MainFormTest, TheClientAreaIsExactlyTheAskedSizeBelowTheRealMenuBar)
 {
     for (int pointSize : {0, 9, 24}) {
-        tk::MainForm form;
+        test_services::Services services;
+        tk::MainForm form(services.env);
         QMenuBar* bar = tk::ImplOf(form)->frame->menuBar;
         if (pointSize) {
             QFont font = bar->font();

@@ -182,10 +182,10 @@ TEST(SoundPlaysTest, DingIsHeardAndStartsOverWhenAskedAgain)
     ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > 44 + 44100 * 4 / 2; }, 5)) << "the recorder writes nothing";
 
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(sndPlaySoundA(ding.c_str(), SND_ASYNC), 1);
+    EXPECT_TRUE(tk::PlayWaveFile(ding));
     const auto spent = std::chrono::steady_clock::now() - start;
     QTest::qWait(150);
-    sndPlaySoundA(ding.c_str(), SND_ASYNC);   // a second click while the first ding still rings
+    tk::PlayWaveFile(ding);   // a second click while the first ding still rings
     QTest::qWait(1000);
     recorder.Stop();
     EXPECT_LT(spent, std::chrono::milliseconds(350)) << "returned before a 0.35 s sound could have ended";
@@ -211,7 +211,7 @@ TEST(SoundPlaysTest, EveryDingOfTenClicksInARowIsHeard)
     ASSERT_TRUE(server.Started()) << server.Log();
     qputenv("PULSE_SERVER", ("unix:" + server.Socket()).c_str());
     // The player is warmed up by the explosion, as in a game lost and begun again.
-    EXPECT_EQ(sndPlaySoundA(explode.c_str(), SND_ASYNC), 1);
+    EXPECT_TRUE(tk::PlayWaveFile(explode));
     QTest::qWait(1000);
 
     for (const int interval : {150, 1000}) {
@@ -221,7 +221,7 @@ TEST(SoundPlaysTest, EveryDingOfTenClicksInARowIsHeard)
         ASSERT_TRUE(recorder.Running());
         ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > 44 + 44100 * 4 / 2; }, 5)) << "the recorder writes nothing";
         for (int click = 0; click < 10; ++click) {
-            EXPECT_EQ(sndPlaySoundA(ding.c_str(), SND_ASYNC), 1);
+            EXPECT_TRUE(tk::PlayWaveFile(ding));
             QTest::qWait(interval);
         }
         QTest::qWait(500);

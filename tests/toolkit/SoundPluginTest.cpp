@@ -25,13 +25,14 @@ TEST(SoundPluginTest, MultimediaIsLoadedAtTheFirstSoundOnly)
     if (Mapped().find("libzoldan_sound") != std::string::npos) GTEST_SKIP() << "a sound was played earlier in this process";
     ASSERT_EQ(Mapped().find("libQt6Multimedia"), std::string::npos) << "loaded before any sound";
 
-    EXPECT_EQ(sndPlaySoundA((tk::AppPath() + "/missing.wav").c_str(), SND_ASYNC), 0);
+    tk::ProgramSounds sounds;
+    EXPECT_FALSE(sounds.Play("missing.wav"));
     EXPECT_EQ(Mapped().find("libQt6Multimedia"), std::string::npos) << "a missing file needs no player";
 
-    EXPECT_EQ(sndPlaySoundA((tk::AppPath() + "/ding.wav").c_str(), SND_ASYNC), 1);
+    EXPECT_TRUE(sounds.Play("ding.wav"));
     const std::string after = Mapped();
     EXPECT_NE(after.find("libzoldan_sound"), std::string::npos);
     EXPECT_NE(after.find("libQt6Multimedia"), std::string::npos);
-    EXPECT_EQ(sndPlaySoundA((tk::AppPath() + "/explode.wav").c_str(), SND_ASYNC), 1) << "the loaded player serves every file";
+    EXPECT_TRUE(sounds.Play("explode.wav")) << "the loaded player serves every file";
 }
 }

@@ -88,14 +88,14 @@ TEST(SoundTest, FailuresChangeNothingAndPrintNothing)
     }
 
     StderrCapture capture;
-    EXPECT_EQ(sndPlaySoundA(nullptr, SND_ASYNC), 0);
-    EXPECT_EQ(sndPlaySoundA((dir.path() + "/missing.wav").toUtf8().constData(), SND_ASYNC), 0);
-    EXPECT_EQ(sndPlaySoundA(dir.path().toUtf8().constData(), SND_ASYNC), 0) << "a folder is no sound";
+    EXPECT_FALSE(tk::PlayWaveFile(""));
+    EXPECT_FALSE(tk::PlayWaveFile((dir.path() + "/missing.wav").toStdString()));
+    EXPECT_FALSE(tk::PlayWaveFile(dir.path().toStdString())) << "a folder is no sound";
     for (const auto& [name, bytes] : bad)
-        EXPECT_EQ(sndPlaySoundA(dir.filePath(name).toUtf8().constData(), SND_ASYNC), 0) << name;
+        EXPECT_FALSE(tk::PlayWaveFile(dir.filePath(name).toStdString())) << name;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(sndPlaySoundA(real.c_str(), SND_ASYNC), 1) << "handed over even with nothing to play it on";
-    EXPECT_EQ(sndPlaySoundA(real.c_str(), SND_ASYNC), 1);
+    EXPECT_TRUE(tk::PlayWaveFile(real)) << "handed over even with nothing to play it on";
+    EXPECT_TRUE(tk::PlayWaveFile(real));
     const auto spent = std::chrono::steady_clock::now() - start;
     QTest::qWait(800);   // decoding and connecting happen in the background: give them time to complain
     const std::string printed = capture.Stop();

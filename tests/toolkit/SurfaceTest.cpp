@@ -1,4 +1,5 @@
 // The retained surface's pixel rules: where lines and boxes end, what Cls brings back.
+#include "TestServices.h"
 #include "toolkit/MainForm.h"
 #include "toolkit/Testing.h"
 
@@ -15,7 +16,8 @@ protected:
     }
     tk::Colour At(int x, int y) const { return form.Point(x, y); }
     tk::Colour Background(int x, int y) const { return tk::PixelOf(tk::LoadResPicture(tk::ResBackground), x, y); }
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form{services.env};
 };
 
 TEST_F(SurfaceTest, ClsShowsTheBackgroundPictureUnscaled)

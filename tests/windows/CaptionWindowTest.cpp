@@ -1,6 +1,7 @@
 // The game's caption on a real window under the real system: painted when the system paints the
 // frame and when the window gains or loses activation, at the window's width after a resize, for
 // every window on its own, in the system's colours, and leaving no drawing object behind.
+#include "TestServices.h"
 #include "caption/modGradient.h"
 #include "native/WindowCalls.h"
 #include "toolkit/MainForm.h"
@@ -42,7 +43,7 @@ int RampEnd(int width)
 struct Window {
     Window(int width, const std::string& caption) : title(caption)   // the client area's width
     {
-        form = std::make_unique<tk::MainForm>();
+        form = std::make_unique<tk::MainForm>(services.env);
         form->SetCaption(caption);
         form->SetIcon(tk::LoadResPicture(tk::ResIcon));
         form->SetCaptionPainter(&modGradient::PaintCaption);
@@ -57,6 +58,7 @@ struct Window {
     uint32_t BandOnScreen(int k) const { return test_native::WindowPixel(hwnd, Frame() + 8 * k + 2, Frame()); }
     uint32_t At(int x) const { return test_native::WindowPixel(hwnd, x, Frame() + 1); }
     std::string title;
+    test_services::Services services;
     std::unique_ptr<tk::MainForm> form;
     void* hwnd = nullptr;
 };

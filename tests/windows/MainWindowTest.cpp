@@ -1,5 +1,6 @@
 // The game window over the real system: its client area is exactly the size asked for, below
 // the menu bar as the system really draws it, also when the bar needs more than one line.
+#include "TestServices.h"
 #include "toolkit/MainForm.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ std::pair<int, int> ClientOf(const tk::MainForm& form) { return {form.ClientWidt
 
 TEST(MainWindowTest, TheClientAreaIsExactlyTheBoardsBelowTheRealMenuBar)
 {
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form(services.env);
     form.AddMenu("&Игра").AddItem("Новая &игра", [] {});
     form.SetClientSize(152, 195);
     EXPECT_EQ(ClientOf(form), std::pair(152, 195));
@@ -25,7 +27,8 @@ TEST(MainWindowTest, TheClientAreaIsExactlyTheBoardsBelowTheRealMenuBar)
 
 TEST(MainWindowTest, AMenuBarThatWrapsTakesNothingFromTheClientArea)
 {
-    tk::MainForm form;
+    test_services::Services services;
+    tk::MainForm form(services.env);
     form.SetClientSize(152, 195);
     for (const char* caption : {"&Игра", "&Правка", "&Вид", "&Сервис", "&Окно", "&Справка", "&Разное"})
         form.AddMenu(caption).AddItem("Пункт", [] {});

@@ -28,10 +28,10 @@ TEST(SoundOnWindowsTest, FilesThatAreNoWholeWaveAreNotPlayed)
     const std::string bytes((std::istreambuf_iterator<char>(ding)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 44u) << "the build puts the sounds beside the programs";
     std::ofstream(folder / "cut.wav", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-    EXPECT_EQ(sndPlaySoundA(nullptr, SND_ASYNC), 0);
+    EXPECT_FALSE(tk::PlayWaveFile(""));
     for (const char* name : {"missing.wav", "text.wav", "cut.wav"})
-        EXPECT_EQ(sndPlaySoundA((folder / name).string().c_str(), SND_ASYNC), 0) << name;
-    EXPECT_EQ(sndPlaySoundA(folder.string().c_str(), SND_ASYNC), 0) << "a folder is no sound";
+        EXPECT_FALSE(tk::PlayWaveFile((folder / name).string())) << name;
+    EXPECT_FALSE(tk::PlayWaveFile(folder.string())) << "a folder is no sound";
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }

@@ -2,9 +2,8 @@
 // mix of two writers, and found where Windows programs keep their settings.
 #include "TestEnvironment.h"
 #include "native/TestProcesses.h"
-#include "toolkit/IniText.h"
+#include "toolkit/shared/IniText.h"
 #include "toolkit/SettingsStore.h"
-#include "toolkit/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +28,16 @@ protected:
         oldConfig_ = test_env::Get("XDG_CONFIG_HOME");
         root_ = test_env::MakeScratchFolder("zoldan-store-");
         test_env::Set("XDG_CONFIG_HOME", root_.string());
-        tk::ResetSettingsCache();
     }
     void TearDown() override
     {
-        tk::ResetSettingsCache();
         test_env::Set("XDG_CONFIG_HOME", oldConfig_);
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
     fs::path File() const { return root_ / "zoldan.ini"; }
+    // The store of an application name as a new run opens it: read from its file.
+    static tk::SettingsStore Open(const std::string& appName = "zoldan") { return tk::SettingsStore::ForApplication(appName); }
     static int RunWriter(const std::string& tag)
     {
         test_native::ChildProcess writer(test_native::OwnProgram(), "--store-writer " + tag + " " + std::to_string(kPadding));
@@ -108,35 +107,35 @@ TEST_F(StoreWriteTest, AFlushMovesANewFileOverTheOldOne)
 {
     // A new file each time, never the old one rewritten in place, so no reader ever sees half of
     // a write.
-    SaveSetting("zoldan", "Settings", "SizeX", " 8");
-    tk::FlushSettings();
+    tk::SettingsStore store = Open();
+    store.Save("Settings", "SizeX", " 8");
+    store.Flush();
     const uint64_t before = test_native::FileIdentity(test_env::Utf8(File()));
-    SaveSetting("zoldan", "Settings", "SizeX", " 9");
-    tk::FlushSettings();
+    store.Save("Settings", "SizeX", " 9");
+    store.Flush();
     const uint64_t after = test_native::FileIdentity(test_env::Utf8(File()));
     EXPECT_NE(before, 0u);
     EXPECT_NE(after, 0u);
     EXPECT_NE(before, after);
-    tk::ResetSettingsCache();
-    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 9");
+    EXPECT_EQ(Open().Get("Settings", "SizeX", ""), " 9");
 }
 
 TEST_F(StoreWriteTest, AReaderHoldingTheFileForAMomentOnlyDelaysTheFlush)
 {
     // A scanner or a backup may have the old file open while the game closes: the move waits.
-    SaveSetting("zoldan", "Settings", "SizeX", " 8");
-    tk::FlushSettings();
+    tk::SettingsStore store = Open();
+    store.Save("Settings", "SizeX", " 8");
+    store.Flush();
     auto reader = std::make_unique<test_native::OpenFile>(test_env::Utf8(File()));
     ASSERT_TRUE(reader->Opened());
     std::thread release([&] {
         test_native::SleepMilliseconds(300);
         reader.reset();
     });
-    SaveSetting("zoldan", "Settings", "SizeX", " 9");
-    tk::FlushSettings();
+    store.Save("Settings", "SizeX", " 9");
+    store.Flush();
     release.join();
-    tk::ResetSettingsCache();
-    EXPECT_EQ(GetSetting("zoldan", "Settings", "SizeX", ""), " 9");
+    EXPECT_EQ(Open().Get("Settings", "SizeX", ""), " 9");
 }
 
 TEST_F(StoreWriteTest, TwoWritersAtOnceNeverMix)
@@ -157,22 +156,22 @@ TEST_F(StoreWriteTest, WithoutXdgConfigHomeTheStoreIsInAppData)
     const std::string oldAppData = test_env::Get("APPDATA");
     test_env::Unset("XDG_CONFIG_HOME");
     test_env::Set("APPDATA", root_.string());
-    SaveSetting("app", "Settings", "Rang", " 2");
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
+    tk::SettingsStore store = Open("app");
+    store.Save("Settings", "Rang", " 2");
+    store.Flush();
     test_env::Set("APPDATA", oldAppData);
     EXPECT_TRUE(fs::exists(root_ / "app.ini"));
-    EXPECT_EQ(GetSetting("app", "Settings", "Rang", ""), "") << "read from the real folder again";
+    EXPECT_EQ(Open("app").Get("Settings", "Rang", ""), "") << "read from the real folder again";
 }
 
 TEST_F(StoreWriteTest, CyrillicFolderAndLeavesNoScratchFiles)
 {
     const fs::path folder = root_ / fs::path(u8"Игрок");
     test_env::Set("XDG_CONFIG_HOME", test_env::Utf8(folder));
-    SaveSetting("zoldan", "Records", "Name0", "Пётр");
-    tk::FlushSettings();
-    tk::ResetSettingsCache();
-    EXPECT_EQ(GetSetting("zoldan", "Records", "Name0", ""), "Пётр");
+    tk::SettingsStore store = Open();
+    store.Save("Records", "Name0", "Пётр");
+    store.Flush();
+    EXPECT_EQ(Open().Get("Records", "Name0", ""), "Пётр");
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"zoldan.ini", "zoldan.ini.lock"}));

@@ -16,17 +16,18 @@
 namespace {
 int StoreWriter(const std::string& tag, size_t padding, const std::string& go)
 {
-    for (const char* key : {"SizeX", "SizeY", "KolMines", "Rang"}) SaveSetting("zoldan", "Settings", key, " " + tag);
+    tk::SettingsStore store = tk::SettingsStore::ForApplication("zoldan");
+    for (const char* key : {"SizeX", "SizeY", "KolMines", "Rang"}) store.Save("Settings", key, " " + tag);
     for (int i = 0; i < 3; ++i) {
         const std::string digit = std::to_string(i);
-        SaveSetting("zoldan", "Records", "Name" + digit, "w" + tag + "-" + digit + std::string(padding, 'x'));
-        SaveSetting("zoldan", "Records", "Time" + digit, " " + tag);
+        store.Save("Records", "Name" + digit, "w" + tag + "-" + digit + std::string(padding, 'x'));
+        store.Save("Records", "Time" + digit, " " + tag);
     }
     if (!go.empty()) {
         std::ofstream(test_env::Path(go + ".ready")) << "ready";
         while (!std::filesystem::exists(test_env::Path(go))) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    tk::FlushSettings();
+    store.Flush();
     return 0;
 }
 }

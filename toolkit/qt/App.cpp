@@ -1,6 +1,6 @@
 #include "toolkit/App.h"
 
-#include "toolkit/FormList.h"
+#include "toolkit/shared/FormList.h"
 #include "toolkit/qt/MainFormImpl.h"
 
 #include <QApplication>

@@ -129,8 +129,9 @@ CaptionPainted FrameWidget::PaintCaptionBar(bool activeLook)
     QtText letters;
     Canvas canvas(PixelsOf(bar), letters);
     const ConstPixelView icon = captionIcon.isNull() ? ConstPixelView{} : PixelsOf(std::as_const(captionIcon));
-    const CaptionPainted painted =
-        captionPainter(canvas, width(), activeLook, classic::CaptionLook(), icon, caption.toStdString());
+    const Environment& env = form_.Env();
+    const SystemLook look = env.captionLook ? env.captionLook() : classic::CaptionLook();
+    const CaptionPainted painted = captionPainter(canvas, width(), activeLook, look, icon, caption.toStdString());
     const Rect& c = painted.copied;
     const QRect wanted = c.Empty() ? QRect() : QRect(c.left, c.top, c.right - c.left, c.bottom - c.top);
     const QRect copy = wanted & bar.rect() & nonClient.rect();

@@ -3,7 +3,7 @@
 // Keys the menu has, and keys with Ctrl or Alt, stay Qt's.
 #include "toolkit/qt/MainFormImpl.h"
 
-#include "toolkit/KeyScanCodes.h"
+#include "toolkit/shared/KeyScanCodes.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -16,7 +16,7 @@ QRect ToQRect(const DirtyPixels& r)
 }
 }
 
-MainForm::MainForm() : impl_(std::make_unique<Impl>())
+MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>())
 {
     impl_->frame = new FrameWidget(*this);
 }

@@ -1,5 +1,5 @@
 #include "toolkit/qt/PictureImpl.h"
-#include "toolkit/BitmapReading.h"
+#include "toolkit/shared/BitmapReading.h"
 #include "toolkit/qt/ImagePixels.h"
 
 #include <QResource>

@@ -1,5 +1,5 @@
 // The sound output here: a player plug-in, loaded at the first sound.
-#include "toolkit/SoundOutput.h"
+#include "toolkit/shared/SoundOutput.h"
 
 #include "toolkit/App.h"
 

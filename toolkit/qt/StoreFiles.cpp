@@ -1,6 +1,6 @@
 // The store's files here: $XDG_CONFIG_HOME (~/.config when unset), a kernel lock on a file
 // beside the store, and a synced copy renamed over it.
-#include "toolkit/StoreFiles.h"
+#include "toolkit/shared/StoreFiles.h"
 
 #include <QDir>
 #include <QFile>

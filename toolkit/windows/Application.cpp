@@ -1,7 +1,7 @@
 // The application object: the message loop of the user-interface thread.
 #include "toolkit/App.h"
 
-#include "toolkit/FormList.h"
+#include "toolkit/shared/FormList.h"
 #include "toolkit/windows/MainFormImpl.h"
 
 namespace tk {

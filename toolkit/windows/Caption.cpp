@@ -26,9 +26,9 @@ ConstPixelView MainForm::Impl::CaptionIcon(const SystemLook& look)
     return ConstPixelView{iconImage.pixels.data(), w, h, w};
 }
 
-bool MainForm::Impl::PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar)
+namespace {
+SystemLook ReadSystemLook(std::optional<Font>& captionFont)
 {
-    if (!captionPainter || windowWidth <= 0) return false;
     // The caption font is read once; metrics and colours at every paint.
     if (!captionFont) {
         const native::ui::TextFont f = native::ui::SystemCaptionFont();
@@ -43,6 +43,15 @@ bool MainForm::Impl::PaintCaption(int windowWidth, bool active, native::ui::Capt
     look.activeCaption = system.activeCaption;
     look.inactiveCaption = system.inactiveCaption;
     look.captionFont = *captionFont;
+    return look;
+}
+}
+
+bool MainForm::Impl::PaintCaption(int windowWidth, bool active, const std::function<SystemLook()>& lookGiven,
+                                  native::ui::CaptionBar& bar)
+{
+    if (!captionPainter || windowWidth <= 0) return false;
+    const SystemLook look = lookGiven ? lookGiven() : ReadSystemLook(captionFont);
 
     // A fresh caption surface holds black, as the system's own would.
     bar.width = windowWidth;

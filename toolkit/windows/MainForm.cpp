@@ -1,6 +1,6 @@
 #include "toolkit/windows/MainFormImpl.h"
 
-#include "toolkit/KeyScanCodes.h"
+#include "toolkit/shared/KeyScanCodes.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
 
@@ -28,7 +28,7 @@ void MainForm::Impl::Dirty(const DirtyPixels& r)
     if (right > left && bottom > top) window->Invalidate(left, top, right - left, bottom - top);
 }
 
-MainForm::MainForm() : impl_(std::make_unique<Impl>())
+MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>())
 {
     native::ui::GameWindowEvents events;
     events.mouse = [this](native::ui::MouseKind kind, int button, int shift, int x, int y) {
@@ -57,7 +57,7 @@ MainForm::MainForm() : impl_(std::make_unique<Impl>())
     };
     events.keysLost = [this] { Form_KeysLost(); };
     events.caption = [this](int width, bool active, native::ui::CaptionBar& bar) {
-        return impl_->PaintCaption(width, active, bar);
+        return impl_->PaintCaption(width, active, env_.captionLook, bar);
     };
     impl_->window = std::make_unique<native::ui::GameWindow>(std::move(events));
     impl_->ResizeSurface(impl_->window->ClientWidth(), impl_->window->ClientHeight());

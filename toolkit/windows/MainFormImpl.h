@@ -5,6 +5,7 @@
 #include "toolkit/windows/native/GameWindow.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct MainForm::Impl {
     PixelView View() { return PixelView{pixels.data(), width, height, width}; }
     void ResizeSurface(int w, int h);
     void Dirty(const DirtyPixels& r);
-    bool PaintCaption(int windowWidth, bool active, native::ui::CaptionBar& bar);
+    // With no look handed in, the system's own.
+    bool PaintCaption(int windowWidth, bool active, const std::function<SystemLook()>& lookGiven,
+                      native::ui::CaptionBar& bar);
     ConstPixelView CaptionIcon(const SystemLook& look);
 };
 

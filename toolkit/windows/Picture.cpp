@@ -1,7 +1,7 @@
 // Pictures from the program's bitmap resources, read by the same code as on every system.
 #include "toolkit/windows/PictureImpl.h"
 
-#include "toolkit/BitmapReading.h"
+#include "toolkit/shared/BitmapReading.h"
 #include "toolkit/windows/native/GameWindow.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 // The sound output on Windows: the system's multimedia call.
-#include "toolkit/SoundOutput.h"
+#include "toolkit/shared/SoundOutput.h"
 
 #include "toolkit/windows/native/SoundCalls.h"
 

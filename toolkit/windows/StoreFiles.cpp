@@ -1,6 +1,6 @@
 // The store's files on Windows, over the system calls in native/: %APPDATA%\<name>.ini, or
 // $XDG_CONFIG_HOME/<name>.ini when that is set; a LockFileEx lock on <store>.lock.
-#include "toolkit/StoreFiles.h"
+#include "toolkit/shared/StoreFiles.h"
 
 #include "toolkit/windows/native/StoreFiles.h"
 

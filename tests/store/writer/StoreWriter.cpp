@@ -16,11 +16,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const std::string tag = argv[1];
     const size_t padding = std::stoul(argv[2]);
-    for (const char* key : {"SizeX", "SizeY", "KolMines", "Rang"}) SaveSetting("zoldan", "Settings", key, " " + tag);
+    tk::SettingsStore store = tk::SettingsStore::ForApplication("zoldan");
+    for (const char* key : {"SizeX", "SizeY", "KolMines", "Rang"}) store.Save("Settings", key, " " + tag);
     for (int i = 0; i < 3; ++i) {
         const std::string digit = std::to_string(i);
-        SaveSetting("zoldan", "Records", "Name" + digit, "w" + tag + "-" + digit + std::string(padding, 'x'));
-        SaveSetting("zoldan", "Records", "Time" + digit, " " + tag);
+        store.Save("Records", "Name" + digit, "w" + tag + "-" + digit + std::string(padding, 'x'));
+        store.Save("Records", "Time" + digit, " " + tag);
     }
     std::printf("ready\n");
     std::fflush(stdout);
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
         char go;
         if (read(0, &go, 1) != 1) return 3;
     }
-    tk::FlushSettings();
+    store.Flush();
     std::printf("done\n");
     return 0;
 }

@@ -73,16 +73,23 @@ struct PictureBoxData {
     int width = 0, height = 0;
 };
 
-void Blit(HDC dc, const uint32_t* bits, int width, int height)
+// 32-bit pixels, rows top-down, as our surfaces hold them.
+BITMAPINFO TopDown32(int width, int height)
 {
-    if (!bits || width <= 0 || height <= 0) return;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;   // top-down
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+void Blit(HDC dc, const uint32_t* bits, int width, int height)
+{
+    if (!bits || width <= 0 || height <= 0) return;
+    const BITMAPINFO info = TopDown32(width, height);
     // Whole factors with pixel replication: every game pixel becomes a crisp square.
     SetStretchBltMode(dc, COLORONCOLOR);
     const int s = Scale();
@@ -101,13 +108,7 @@ void CopyCaption(HDC dc, const CaptionBar& bar)
     std::vector<uint32_t> part(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
         std::copy_n(bar.pixels.data() + size_t(top + y) * size_t(bar.width) + size_t(left), w, part.data() + size_t(y) * size_t(w));
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;   // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDown32(w, h);
     StretchDIBits(dc, left, top, w, h, 0, 0, w, h, part.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 

@@ -1,7 +1,7 @@
 // INI text in the format of the files the Linux build has always written (Qt's settings
 // format): values escaped and quoted the same way, sections and keys in the same order, so a
 // store moves between the two builds and reads back the same.
-#include "toolkit/IniText.h"
+#include "toolkit/shared/IniText.h"
 
 #include <algorithm>
 #include <cstdint>

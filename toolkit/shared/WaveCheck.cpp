@@ -1,6 +1,6 @@
 // A file a player's decoder cannot finish (cut short, odd-sized, not a WAV at all) can leave it
 // loading for ever, so sounds are checked before they are played.
-#include "toolkit/WaveCheck.h"
+#include "toolkit/shared/WaveCheck.h"
 
 #include <cstdint>
 #include <fstream>

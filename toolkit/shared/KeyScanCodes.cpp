@@ -1,4 +1,4 @@
-#include "toolkit/KeyScanCodes.h"
+#include "toolkit/shared/KeyScanCodes.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "toolkit/BitmapReading.h"
+#include "toolkit/shared/BitmapReading.h"
 
 namespace tk {
 
