@@ -20,7 +20,7 @@ public:
 };
 
 // The file the game itself would use, in the test's own configuration folder.
-inline std::string GameStorePath() { return tk::SettingsStore::ForApplication(tk::AppExeName()).Path(); }
+inline std::string GameStorePath() { return tk::SettingsStore::PathFor(tk::AppExeName()); }
 
 struct Services {
     explicit Services(const std::string& storePath = GameStorePath()) : store(storePath) {}

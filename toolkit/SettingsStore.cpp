@@ -46,10 +46,9 @@ SettingsStore::~SettingsStore() = default;
 SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
 
-SettingsStore SettingsStore::ForApplication(const std::string& appName)
-{
-    return SettingsStore(files::StorePath(appName));
-}
+SettingsStore SettingsStore::ForApplication(const std::string& appName) { return SettingsStore(PathFor(appName)); }
+
+std::string SettingsStore::PathFor(const std::string& appName) { return files::StorePath(appName); }
 
 std::string SettingsStore::Get(const std::string& section, const std::string& key, const std::string& defaultValue) const
 {

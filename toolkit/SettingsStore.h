@@ -21,6 +21,8 @@ public:
     // The store of one application name: $XDG_CONFIG_HOME/<name>.ini (~/.config when unset) on
     // Linux, %APPDATA%\<name>.ini on Windows.
     static SettingsStore ForApplication(const std::string& appName);
+    // Where that store lives, without reading it.
+    static std::string PathFor(const std::string& appName);
 
     const std::string& Path() const { return path_; }
     std::string Get(const std::string& section, const std::string& key, const std::string& defaultValue) const;
