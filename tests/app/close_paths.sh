@@ -15,7 +15,7 @@ passed=0 failed=0
 # The machine may be busy with the rest of the suite: wait for what we need, up to 30 s each.
 window_of() {
   for _ in $(seq 300); do
-    w=$(xdotool search --pid "$1" --onlyvisible --name . 2>/dev/null | head -1)
+    w=$(xdotool search --all --pid "$1" --onlyvisible --name . 2>/dev/null | head -1)
     [ -n "$w" ] && { echo "$w"; return; }
     sleep 0.1
   done
@@ -27,7 +27,7 @@ open_menu() {   # pid window
   for _ in $(seq 3); do
     xdotool mousemove $((X + 20)) $((Y + 31)) click 1
     for _ in $(seq 100); do
-      [ "$(xdotool search --pid "$1" --onlyvisible --name '' 2>/dev/null | wc -l)" -ge 2 ] && return 0
+      [ "$(xdotool search --all --pid "$1" --onlyvisible --name '' 2>/dev/null | wc -l)" -ge 2 ] && return 0
       sleep 0.1
     done
   done

@@ -24,7 +24,7 @@ shoot() {   # display scale out -> window geometry "X Y W H"
   echo $pid >>"$work/games"
   local w=""
   for _ in $(seq 300); do   # the rest of the suite may keep the machine busy
-    w=$(DISPLAY=$display xdotool search --pid $pid --onlyvisible --name . 2>/dev/null | head -1)
+    w=$(DISPLAY=$display xdotool search --all --pid $pid --onlyvisible --name . 2>/dev/null | head -1)
     [ -n "$w" ] && break
     sleep 0.1
   done

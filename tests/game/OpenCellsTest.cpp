@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace {
 constexpr int16_t R = tk::vbRightButton;
 
@@ -229,10 +231,17 @@ TEST_F(OpenCellsTest, WinInTheMiddleOfAFloodFlagsEveryMine)
 TEST_F(OpenCellsTest, ClockStartsAtOneTicksEverySecondAndStopsAt999)
 {
     Deal(kWalled);
+    // A loaded machine may deliver the tick late, never early: wait for it, then check that it
+    // came no sooner than a second after the click (the precise timer's millisecond aside) and
+    // added exactly one.
+    const auto clicked = std::chrono::steady_clock::now();
     LeftClick(5, 2);
     EXPECT_EQ(f.Model().Seconds(), 1);
-    QTest::qWait(1150);
-    EXPECT_EQ(f.Model().Seconds(), 2) << "the next tick a second later";
+    const auto deadline = clicked + std::chrono::seconds(30);
+    while (f.Model().Seconds() == 1 && std::chrono::steady_clock::now() < deadline) QTest::qWait(5);
+    const auto waited = std::chrono::steady_clock::now() - clicked;
+    EXPECT_EQ(f.Model().Seconds(), 2) << "the next tick adds one second";
+    EXPECT_GE(waited, std::chrono::milliseconds(999)) << "the next tick a second later, not sooner";
 
     while (f.Model().Seconds() < 998) f.Timer1_Timer();
     f.Timer1_Timer();

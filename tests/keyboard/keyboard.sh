@@ -24,14 +24,14 @@ LD_PRELOAD=$frozen TZ=UTC XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/
 pid=$!
 
 # Qt keeps a window of its own beside ours; dialogs count from there.
-windows() { xdotool search --pid $pid --onlyvisible --name '' 2>/dev/null | wc -l; }
+windows() { xdotool search --all --pid $pid --onlyvisible --name '' 2>/dev/null | wc -l; }
 wait_windows() {   # count over the main window's
   for _ in $(seq 300); do [ "$(windows)" -eq $((base + $1)) ] && return 0; sleep 0.1; done
   return 1
 }
 w=
 for _ in $(seq 300); do
-  w=$(xdotool search --pid $pid --onlyvisible --name . 2>/dev/null | head -1)
+  w=$(xdotool search --all --pid $pid --onlyvisible --name . 2>/dev/null | head -1)
   [ -n "$w" ] && break
   sleep 0.1
 done

@@ -63,10 +63,12 @@ private:
 };
 const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new Display);
 
+// What a tool prints on its standard output; its complaints ("X Error ... BadWindow" when a
+// window goes while it looks) go to a file of their own and are never taken for an answer.
 std::string RunTool(const std::vector<std::string>& argv, const std::string& outFile)
 {
-    Child tool(argv, {{"DISPLAY", Display::Name()}}, outFile);
-    tool.Wait(20s);
+    Child tool(argv, {{"DISPLAY", Display::Name()}}, outFile, outFile + ".err");
+    tool.Wait(60s);
     return tool.Output();
 }
 
@@ -201,16 +203,20 @@ TEST_P(DamagedStoreTest, GameStartsWithTheRepairsPlaysAndClosesQuietly)
     env["XDG_RUNTIME_DIR"] = run;
     Child game(argv, env, root / "game.out");
 
-    std::string window;
-    for (int i = 0; i < 300 && window.empty(); ++i) {
-        std::istringstream found(RunTool({"/usr/bin/xdotool", "search", "--pid", std::to_string(game.Pid()), "--onlyvisible", "--name", "."}, root / "tool.out"));
+    // The game's own shown window (--all: every condition, not any of them) with its whole
+    // geometry; a window found as it is still being mapped is asked again.
+    std::string window, geometry;
+    const auto deadline = Clock::now() + 60s;
+    while (Geometry(geometry, "HEIGHT") < 0 && Clock::now() < deadline) {
+        std::istringstream found(RunTool({"/usr/bin/xdotool", "search", "--all", "--pid", std::to_string(game.Pid()), "--onlyvisible", "--name", "."}, root / "tool.out"));
+        window.clear();
         found >> window;
-        if (window.empty()) {
+        if (!window.empty()) geometry = RunTool({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window}, root / "tool.out");
+        if (Geometry(geometry, "HEIGHT") < 0) {
             ASSERT_FALSE(game.Wait(100ms).has_value()) << "the game ended: " << game.Output();
         }
     }
     ASSERT_FALSE(window.empty()) << "no window: " << game.Output();
-    const std::string geometry = RunTool({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window}, root / "tool.out");
     // 16 pixels a cell plus the fixed frame, caption, menu bar and counters.
     EXPECT_EQ(Geometry(geometry, "WIDTH"), 30 + 16 * c.cols) << geometry;
     EXPECT_EQ(Geometry(geometry, "HEIGHT"), 112 + 16 * c.rows) << geometry;

@@ -31,7 +31,7 @@ std::string GamePath() { return ZOLDAN_GAME; }
 std::string WriterPath() { return ZOLDAN_STORE_WRITER; }
 
 Child::Child(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-             const std::string& outputFile)
+             const std::string& outputFile, const std::string& errorFile)
     : outputFile_(outputFile)
 {
     // Everything the child needs is made before fork: between fork and exec only plain calls.
@@ -55,16 +55,19 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
     if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) throw std::runtime_error("cannot create " + outputFile);
+    const int err = errorFile.empty() ? out : open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (err < 0) throw std::runtime_error("cannot create " + errorFile);
     pid_ = fork();
     if (pid_ == 0) {
         dup2(in[0], 0);
         dup2(out, 1);
-        dup2(out, 2);
+        dup2(err, 2);
         execve(args[0], args.data(), envp.data());
         _exit(127);
     }
     close(in[0]);
     close(out);
+    if (err != out) close(err);
     stdin_ = in[1];
     if (pid_ < 0) throw std::runtime_error("fork");
 }

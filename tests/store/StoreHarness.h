@@ -15,11 +15,12 @@ using Entries = std::map<std::string, std::string>;   // "Section/Key" -> value
 std::string GamePath();     // the built game
 std::string WriterPath();   // the tests' own writer: ten entries saved and a flush
 
-// A child process with its environment, its stdin on a pipe and its output in a file.
+// A child process with its environment, its stdin on a pipe and its output in a file; its
+// standard error goes there too unless a file of its own is given.
 class Child {
 public:
     Child(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-          const std::string& outputFile);
+          const std::string& outputFile, const std::string& errorFile = "");
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,14 @@ protected:
         fs::remove_all(root_, ignored);
     }
     fs::path File() const { return root_ / "zoldan.ini"; }
+    // Whether a flush has written its new file beside the store and not yet moved it over.
+    bool HasNewFile() const
+    {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(root_, error))
+            if (entry.path().filename().string().rfind("zoldan.ini.new-", 0) == 0) return true;
+        return false;
+    }
     // The store of an application name as a new run opens it: read from its file.
     static tk::SettingsStore Open(const std::string& appName = "zoldan") { return tk::SettingsStore::ForApplication(appName); }
     static int RunWriter(const std::string& tag)
@@ -128,12 +137,18 @@ TEST_F(StoreWriteTest, AReaderHoldingTheFileForAMomentOnlyDelaysTheFlush)
     store.Flush();
     auto reader = std::make_unique<test_native::OpenFile>(test_env::Utf8(File()));
     ASSERT_TRUE(reader->Opened());
+    // Let go once the flush has its new file ready and waits to move it, not after a fixed time
+    // that a loaded machine could stretch past the flush's patience.
+    std::atomic<bool> flushed{false};
     std::thread release([&] {
-        test_native::SleepMilliseconds(300);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!flushed && !HasNewFile() && std::chrono::steady_clock::now() < deadline)
+            test_native::SleepMilliseconds(1);
         reader.reset();
     });
     store.Save("Settings", "SizeX", " 9");
     store.Flush();
+    flushed = true;
     release.join();
     EXPECT_EQ(Open().Get("Settings", "SizeX", ""), " 9");
 }

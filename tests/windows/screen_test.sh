@@ -199,7 +199,7 @@ xmessage -geometry +10+10 "other" >/dev/null 2>&1 &
 other=$!
 pids+=($other)
 read -r _ < <(geometry_of "xmessage" 10)
-xdotool search --pid $other --name xmessage 2>/dev/null | head -1 | xargs -r xdotool windowfocus --sync 2>/dev/null
+xdotool search --all --pid $other --name xmessage 2>/dev/null | head -1 | xargs -r xdotool windowfocus --sync 2>/dev/null
 sleep 1
 shot inactive
 screen bands "$work/inactive.ppm" "$wx" $((wy + frame)) "$ww" >"$work/bands-inactive"
