@@ -155,3 +155,38 @@ TEST_F(IniTextTest, WritesRandomValuesAsQtDoes)
 }
 
 }
+
+namespace {
+
+// Every entry of a document: its path, list marker and raw texts.
+std::map<std::string, std::pair<bool, std::vector<std::string>>> Entries(const tk::ini::Document& document)
+{
+    std::map<std::string, std::pair<bool, std::vector<std::string>>> all;
+    for (const tk::ini::Entry& entry : document.entries) all[entry.path] = {entry.list, entry.raw};
+    return all;
+}
+
+// Keys of other programs that the reader accepts, among them names with empty parts that the
+// game itself never asks for: each must come back from the written file as it was, close after
+// close, beside the game's own entries.
+TEST(IniTextRoundTripTest, ForeignKeysSurviveEveryClose)
+{
+    const std::vector<std::string> keys = {
+        "b/", "a//b", "/c", "d/e/", "//", "/", "", "f\\\\", "b\\/", "%2F", " g / ", "h%5C", "ж/",
+    };
+    const std::map<std::string, std::string> saved = {{"Settings/Rang", " 1"}, {"Records/Name0", "Пётр"}};
+    for (const std::string& key : keys) {
+        const std::string file = "[Other]\nKeep=me\n" + key + "=1\n[Settings]\nRang=1\n";
+        const tk::ini::Document read = tk::ini::Parse(file);
+        ASSERT_TRUE(read.wellFormed) << key;
+        const std::string first = tk::ini::Render(read, saved);
+        const tk::ini::Document again = tk::ini::Parse(first);
+        EXPECT_TRUE(again.wellFormed) << key << " was written as " << first;
+        auto expected = Entries(read);
+        for (const auto& [path, value] : saved) expected[path] = {false, {value}};
+        EXPECT_EQ(Entries(again), expected) << key << " was written as " << first;
+        EXPECT_EQ(tk::ini::Render(again, saved), first) << key << ": the second close wrote another text";
+    }
+}
+
+}

@@ -418,8 +418,13 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 void EscapedKey(std::u16string_view key, std::string& out)
 {
-    for (const char16_t ch : key) {
-        if (ch == u'/') {
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char16_t ch = key[i];
+        // A group separator last in the key would be a backslash before the '=' and take it
+        // away; as a character code it reads back as the same '/'.
+        if (ch == u'/' && i + 1 == key.size()) {
+            out += "%2F";
+        } else if (ch == u'/') {
             out += '\\';
         } else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
                    ch == '-' || ch == '.') {
