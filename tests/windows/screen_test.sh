@@ -43,6 +43,16 @@ env -u DISPLAY "$tools/make-prefix" "$WINEPREFIX" >"$work/prefix.log" 2>&1 &
 prefix_maker=$!
 
 shot() { import -window root -depth 8 "$work/$1.ppm"; }
+pixel() { convert "$work/$1.ppm" -crop 1x1+$2+$3 -format '%[pixel:p]' info:; }   # shot x y
+
+# Runs the command until it succeeds, ten times a second, for up to the seconds given: every
+# wait is for what the screen must show, so a loaded machine only makes it longer.
+poll() {   # seconds command...
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
 
 # The window on the screen whose name holds the text given; "x y w h" of its outer rectangle.
 geometry_of() {   # name-part [seconds]
@@ -75,8 +85,12 @@ reference() {   # name rang
   XDG_CONFIG_HOME="$work/linux-$1" "$linux" >/dev/null 2>&1 &
   local pid=$!
   read -r x y w h < <(geometry_of "$title") || { fail "the Linux build shows no window"; kill $pid; return; }
-  sleep 0.5
-  shot "linux-$1"
+  # Painted once two shots a moment apart agree and the caption is no longer one colour.
+  settled() {
+    shot "linux-$1" && sleep 0.2 && shot "linux-$1-again" && cmp -s "$work/linux-$1.ppm" "$work/linux-$1-again.ppm" &&
+      [ "$(pixel "linux-$1" $((x + 10)) $((y + 10)))" != "$(pixel "linux-$1" $((x + w - 60)) $((y + 10)))" ]
+  }
+  poll 30 settled "$1" || fail "the Linux build's window never settled"
   echo "$x $y $w $h" >"$work/linux-$1.geometry"
   kill $pid
   wait $pid 2>/dev/null
@@ -102,6 +116,11 @@ if [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
 fi
 mark() { stat -c %s "$record" 2>/dev/null || echo 0; }
 
+# The client area: where the Linux build's new board lies in the Windows window, pixel for pixel.
+client_of() {   # shot reference x y w h
+  screen find "$work/$1.ppm" "$work/$2" "$3" "$4" "$(($3 + 12))" "$(($4 + 70))"
+}
+
 mkdir -p "$work/game"
 cp "$exe" "$(dirname "$exe")"/*.wav "$work/game/"
 wine "$work/game/zoldan.exe" >"$work/game.log" 2>&1 &
@@ -112,18 +131,14 @@ if ! read -r wx wy ww wh < <(geometry_of "$title" 60); then
   fail "the game shows no window under Wine"
   exit 1
 fi
-sleep 1
-shot start
+start_shown() { shot start; [ "$(client_of start linux-small-client.ppm "$wx" "$wy" "$ww" "$wh" | cut -d' ' -f1)" != none ]; }
+poll 30 start_shown
 pass "the window opens: ${ww}x${wh} at $wx,$wy"
 # The first letter typed from another keyboard layout is lost while Wine takes in the new key
 # map; a letter the game window ignores takes that loss.
 xdotool type --delay 250 'ж'
 sleep 0.3
 
-# The client area: where the Linux build's new board lies in the Windows window, pixel for pixel.
-client_of() {   # shot reference x y w h
-  screen find "$work/$1.ppm" "$work/$2" "$3" "$4" "$(($3 + 12))" "$(($4 + 70))"
-}
 read -r cx cy < <(client_of start linux-small-client.ppm "$wx" "$wy" "$ww" "$wh")
 if [ "$cx" = none ]; then
   fail "the client area of a new 8 x 8 board differs from the Linux build's"
@@ -142,10 +157,14 @@ ringless() {   # shot row col out
   convert "$work/$1.ppm" -crop 16x16+$((bx + 16 * $3))+$((by + 16 * $2)) +repage +antialias \
     -fill none -stroke magenta -draw 'rectangle 2,2 13,13' "$work/$4.ppm"
 }
+# The board in a shot, and whether the cursor is on the cell given and nothing else shows.
+cursor_alone_at() {   # shot row col
+  board_now "$1" >"$work/$1.board"
+  [ "$(cell_at "$work/$1.board" "$2" "$3")" = '!' ] && [ "$(tr -d '#\n' <"$work/$1.board")" = '!' ]
+}
 ringless start 3 3 centre-unvisited
 xdotool key Right
-sleep 0.7
-board_now key-shown >"$work/key-shown.board"
+poll 10 cursor_alone_at key-shown 3 3
 if [ "$(cell_at "$work/key-shown.board" 3 3)" = '!' ] && [ "$(tr -d '#\n' <"$work/key-shown.board")" = '!' ]; then
   ringless key-shown 3 3 centre-cursor
   if cmp -s "$work/centre-unvisited.ppm" "$work/centre-cursor.ppm"; then
@@ -157,8 +176,7 @@ else
   fail "the first arrow did not show the cursor on the centre cell alone: $(tr '\n' ' ' <"$work/key-shown.board")"
 fi
 xdotool key Right
-sleep 0.5
-board_now key-moved >"$work/key-moved.board"
+poll 10 cursor_alone_at key-moved 3 4
 if [ "$(cell_at "$work/key-moved.board" 3 3)" = '#' ] && [ "$(cell_at "$work/key-moved.board" 3 4)" = '!' ] &&
    [ "$(tr -d '#\n' <"$work/key-moved.board")" = '!' ]; then
   pass "Right moves the cursor on, and the centre cell is the unvisited one, pixel for pixel"
@@ -166,12 +184,17 @@ else
   fail "after Right the board is $(tr '\n' ' ' <"$work/key-moved.board")"
 fi
 xdotool key Left
-sleep 0.3
+poll 10 cursor_alone_at key-back 3 3
 xdotool key space
-sleep 0.5
+sleep 0.3
 xdotool key Right
-sleep 0.7
-board_now key-opened >"$work/key-opened.board"
+# Opened and moved on, or a mine: the game is lost and the cursor stays.
+opened_and_moved() {
+  board_now key-opened >"$work/key-opened.board"
+  grep -q '[*X]' "$work/key-opened.board" ||
+    { [ "$(cell_at "$work/key-opened.board" 3 4)" = '!' ] && [ "$(cell_at "$work/key-opened.board" 3 3)" != '#' ]; }
+}
+poll 10 opened_and_moved
 opened=$(cell_at "$work/key-opened.board" 3 3)
 case "$opened" in
   [0-8]) pass "Space opens the centre cell: it shows $opened and the cursor moved on" ;;
@@ -199,10 +222,14 @@ xmessage -geometry +10+10 "other" >/dev/null 2>&1 &
 other=$!
 pids+=($other)
 read -r _ < <(geometry_of "xmessage" 10)
-xdotool search --all --pid $other --name xmessage 2>/dev/null | head -1 | xargs -r xdotool windowfocus --sync 2>/dev/null
-sleep 1
-shot inactive
-screen bands "$work/inactive.ppm" "$wx" $((wy + frame)) "$ww" >"$work/bands-inactive"
+# xmessage names no process of its own (no _NET_WM_PID): it is found by its name alone.
+xdotool search --onlyvisible --name "^xmessage$" 2>/dev/null | head -1 | xargs -r xdotool windowfocus --sync 2>/dev/null
+caption_turned() {
+  shot inactive
+  screen bands "$work/inactive.ppm" "$wx" $((wy + frame)) "$ww" >"$work/bands-inactive"
+  ! cmp -s "$work/bands-inactive" "$work/bands-windows"
+}
+poll 10 caption_turned
 if [ "$(wc -l <"$work/bands-inactive")" -ge 8 ] &&
    awk 'function d(a, b) { return a > b ? a - b : b - a }
         d($2, $3) > 1 || d($3, $4) > 1 { bad = 1 } END { exit bad }' "$work/bands-inactive" &&
@@ -213,22 +240,29 @@ else
 fi
 kill $other 2>/dev/null
 wait $other 2>/dev/null
-# Back to the game: a click on its caption text.
+# Back to the game: a click on its caption text, and its caption is grey no more.
 xdotool mousemove $((wx + 60)) $((wy + 12)) click 1
-sleep 0.5
+caption_active() { shot active; ! screen bands "$work/active.ppm" "$wx" $((wy + frame)) "$ww" | cmp -s - "$work/bands-inactive"; }
+poll 10 caption_active
+
+# Opens the menu by a click on its title and waits until its popup covers the board's frame
+# below the title with the menu's grey, so that keys meant for the menu never reach the board.
+popup_x() { echo $((wx + 33)); }
+popup_y() { echo $((wy + 81)); }
+popup_shown() { shot menu; [ "$(pixel menu "$(popup_x)" "$(popup_y)")" != "$(pixel before-menu "$(popup_x)" "$(popup_y)")" ]; }
+open_menu() {
+  shot before-menu
+  xdotool mousemove $menu_x $menu_y click 1
+  poll 10 popup_shown
+}
 
 menu_x=$((wx + 20)) menu_y=$((wy + 32))
 # The menu opens below its title; "Другой..." by its access key shows the field size dialog.
-shot before-menu
-xdotool mousemove $menu_x $menu_y click 1
-sleep 0.7
-shot menu
-# The popup covers the board's frame below the menu title with the menu's grey.
-if [ "$(convert "$work/menu.ppm" -crop 1x1+$((cx + 30))+$((cy + 40)) -format '%[pixel:p]' info:)" != \
-     "$(convert "$work/before-menu.ppm" -crop 1x1+$((cx + 30))+$((cy + 40)) -format '%[pixel:p]' info:)" ]; then
+if open_menu; then
   pass "the menu opens"
   # Wine repaints the caption in its own colours as a menu opens; ours must come back over it.
-  screen bands "$work/menu.ppm" "$wx" $((wy + frame)) "$ww" | cmp -s - "$work/bands-windows" &&
+  caption_back() { shot menu; screen bands "$work/menu.ppm" "$wx" $((wy + frame)) "$ww" | cmp -s - "$work/bands-windows"; }
+  poll 10 caption_back &&
     pass "the caption keeps its ramp while the menu is open" ||
     fail "the caption lost its ramp while the menu is open"
 else
@@ -253,17 +287,21 @@ else
 fi
 
 # Level "Флагман" from the menu: a new 30 x 16 board, pixel for pixel the Linux build's.
+# The window of a new board of the width given, its client area pixel for pixel the reference's.
 choose_level() {   # item index below "Новая игра" (1 Салага, 2 Краб, 3 Флагман)
-  xdotool mousemove $menu_x $menu_y click 1
-  sleep 0.5
+  open_menu || fail "the menu did not open for a level"
   xdotool key Down
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return
 }
+board_of_width() {   # width shot reference
+  read -r wx wy ww wh < <(geometry_of "$title") && [ "$ww" = "$1" ] || return 1
+  shot "$2"
+  [ "$(client_of "$2" "$3" "$wx" "$wy" "$ww" "$wh" | cut -d' ' -f1)" != none ]
+}
 choose_level 3
-sleep 1
+poll 10 board_of_width $((30 + 16 * 30)) large linux-large-client.ppm
 read -r wx wy ww wh < <(geometry_of "$title")
-shot large
 read -r lcx lcy < <(client_of large linux-large-client.ppm "$wx" "$wy" "$ww" "$wh")
 if [ "$lcx" != none ]; then
   pass "the client area of a new 30 x 16 board is the Linux build's, pixel for pixel (${ww}x${wh})"
@@ -272,10 +310,9 @@ else
 fi
 menu_x=$((wx + 20)) menu_y=$((wy + 32))
 choose_level 1
-sleep 1
+poll 10 board_of_width $((30 + 16 * 8)) small-again linux-small-client.ppm
 read -r wx wy ww wh < <(geometry_of "$title")
 menu_x=$((wx + 20)) menu_y=$((wy + 32))
-shot small-again
 read -r cx cy < <(client_of small-again linux-small-client.ppm "$wx" "$wy" "$ww" "$wh")
 [ "$cx" = none ] && { fail "back at 8 x 8 the board is not the new one"; cx=$((wx + 3)) cy=$((wy + 41)); }
 
@@ -360,11 +397,12 @@ for game_no in $(seq 30); do
   done
   # A new game by the shortcut.
   xdotool mousemove $((wx + 60)) $((wy + 12)) key F2
-  sleep 0.5
+  all_covered() { shot after-f2; ! screen board "$work/after-f2.ppm" $bx $by 8 8 "$cells" | grep -q '[^#]'; }
+  covered=yes
+  poll 10 all_covered || covered=""
   if [ -z "${shortcut_seen:-}" ]; then
     shortcut_seen=1
-    shot after-f2
-    if screen board "$work/after-f2.ppm" $bx $by 8 8 "$cells" | grep -q '[^#]'; then
+    if [ -z "$covered" ]; then
       fail "F2 did not start a new game"
     else
       pass "F2 starts a new game"
@@ -375,8 +413,7 @@ done
 [ $won -ge 1 ] || fail "no game was won in $game_no games"
 
 # Exit from the menu, by its access key: the store is written as the Linux build would write it.
-xdotool mousemove $menu_x $menu_y click 1
-sleep 0.5
+open_menu || fail "the menu did not open for \"Выход\""
 xdotool type --delay 250 'ы'
 for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
 if kill -0 $game 2>/dev/null; then
@@ -417,8 +454,7 @@ start_wm() {
 keyboard_after_dialog_under_wm() {
   read -r cx cy < <(client_of_now)
   bx=$((cx + 12)) by=$((cy + 55))
-  xdotool mousemove $menu_x $menu_y click 1
-  sleep 0.5
+  open_menu || fail "under a window manager the menu did not open"
   xdotool key Up Up Return
   if read -r _ < <(geometry_of "Лучшее время" 10); then
     sleep 0.5
@@ -452,10 +488,11 @@ game=$!
 pids+=($game)
 if read -r wx wy ww wh < <(geometry_of "$title" 30); then
   menu_x=$((wx + 20)) menu_y=$((wy + 32))
-  sleep 0.5
+  poll 30 start_shown
   keyboard_after_dialog_under_wm
   choose_level 2
-  sleep 1
+  level_2() { read -r wx wy ww wh < <(geometry_of "$title") && [ "$ww" = $((30 + 16 * 16)) ]; }
+  poll 10 level_2 || fail "under a window manager \"Краб\" did not change the board"
   wine wineboot --end-session >/dev/null 2>&1
   for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
   if ! kill -0 $game 2>/dev/null && grep -q '^Rang=" 1"' "$store" && grep -q 'Пётр Жуков' "$store"; then
