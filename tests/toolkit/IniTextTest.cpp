@@ -166,26 +166,27 @@ std::map<std::string, std::pair<bool, std::vector<std::string>>> Entries(const t
     return all;
 }
 
-// Keys of other programs that the reader accepts, among them names with empty parts that the
-// game itself never asks for: each must come back from the written file as it was, close after
-// close, beside the game's own entries.
-TEST(IniTextRoundTripTest, ForeignKeysSurviveEveryClose)
+// Keys and sections of other programs that the reader accepts, among them names with empty
+// parts that the game itself never asks for: each must come back from the written file as it
+// was, close after close, beside the game's own entries.
+TEST(IniTextRoundTripTest, ForeignEntriesSurviveEveryClose)
 {
-    const std::vector<std::string> keys = {
-        "b/", "a//b", "/c", "d/e/", "//", "/", "", "f\\\\", "b\\/", "%2F", " g / ", "h%5C", "ж/",
-    };
+    std::vector<std::string> files;
+    for (const std::string key : {"b/", "a//b", "/c", "d/e/", "//", "/", "", "f\\\\", "b\\/", "%2F", " g / ", "h%5C", "ж/"})
+        files.push_back("[Other]\nKeep=me\n" + key + "=1\n[Settings]\nRang=1\n");
+    for (const std::string header : {"[]", "[%GenerAl]", "[%general]", "[GENERAL]", "[%25General]"})
+        files.push_back(header + "\nKeep=me\n[General]\nKeep=too\n[Settings]\nRang=1\n");
     const std::map<std::string, std::string> saved = {{"Settings/Rang", " 1"}, {"Records/Name0", "Пётр"}};
-    for (const std::string& key : keys) {
-        const std::string file = "[Other]\nKeep=me\n" + key + "=1\n[Settings]\nRang=1\n";
+    for (const std::string& file : files) {
         const tk::ini::Document read = tk::ini::Parse(file);
-        ASSERT_TRUE(read.wellFormed) << key;
+        ASSERT_TRUE(read.wellFormed) << file;
         const std::string first = tk::ini::Render(read, saved);
         const tk::ini::Document again = tk::ini::Parse(first);
-        EXPECT_TRUE(again.wellFormed) << key << " was written as " << first;
+        EXPECT_TRUE(again.wellFormed) << file << " was written as " << first;
         auto expected = Entries(read);
         for (const auto& [path, value] : saved) expected[path] = {false, {value}};
-        EXPECT_EQ(Entries(again), expected) << key << " was written as " << first;
-        EXPECT_EQ(tk::ini::Render(again, saved), first) << key << ": the second close wrote another text";
+        EXPECT_EQ(Entries(again), expected) << file << " was written as " << first;
+        EXPECT_EQ(tk::ini::Render(again, saved), first) << file << ": the second close wrote another text";
     }
 }
 

@@ -622,11 +622,12 @@ std::string Render(const Document& current, const std::map<std::string, std::str
         const Entry* entry = nullptr;   // from the file, or
         std::u16string savedRaw;        // saved by the game
     };
-    std::map<std::u16string, std::map<std::u16string, Line>> sections;
+    // No name is "General"; an empty one is a section of its own ("[]", paths "/key").
+    std::map<std::optional<std::u16string>, std::map<std::u16string, Line>> sections;
     auto slot = [&](const std::string& path) -> Line& {
         const std::u16string full = Utf16(path);
         const size_t slash = full.find(u'/');
-        if (slash == std::u16string::npos) return sections[u""][full];
+        if (slash == std::u16string::npos) return sections[std::nullopt][full];
         return sections[full.substr(0, slash)][full.substr(slash + 1)];
     };
     if (current.wellFormed)
@@ -637,12 +638,13 @@ std::string Render(const Document& current, const std::map<std::string, std::str
     for (const auto& [name, keys] : sections) {
         if (!out.empty()) out += '\n';
         std::string header;
-        EscapedKey(name, header);
+        if (name) EscapedKey(*name, header);
         std::string lower = header;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-        if (header.empty()) header = "General";
-        else if (lower == "general") header = "%General";
+        // A section named like the general one in any case is marked off, its case kept.
+        if (!name) header = "General";
+        else if (lower == "general") header = "%" + header;
         out += '[' + header + "]\n";
         for (const auto& [key, line] : keys) {
             EscapedKey(key, out);
