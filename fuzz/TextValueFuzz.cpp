@@ -1,5 +1,6 @@
 // Any text read as a number: never undefined behaviour, and always the value an independent
-// reading of the same number gives, saturated the same way into a 16-bit setting.
+// reading of the same number gives, saturated the same way into a 16-bit setting; and the
+// number's text as the store writes it reads back as the same setting.
 #include "settings/NumberTexts.h"
 
 #include <cmath>
@@ -77,5 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(TextValue(spaced) == value);
     }
     Check(TextValue(text + ";") == value);
+
+    // What the store writes for a setting reads back as that setting.
+    const int16_t setting = TextToSetting(text);
+    Check(TextToSetting(NumberText(setting)) == setting);
+    Check(TextToSetting(NumberDigits(setting)) == setting);
     return 0;
 }
