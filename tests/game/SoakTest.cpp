@@ -2,6 +2,7 @@
 // invariants checked after every event.
 #include "GameFixture.h"
 
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -81,7 +82,9 @@ TEST_P(SoakTest, RandomPlayKeepsTheModelSound)
     Counts n;
     int16_t held = 0;
     bool lost = false;
-    const int targetGames = 2000;
+    // The suite's own pass, or as many games as tools/soak asks for.
+    const char* asked = std::getenv("ZOLDAN_SOAK_GAMES");
+    const int targetGames = asked ? std::atoi(asked) : 2000;
     auto release = [&](int16_t button, int x, int y) {
         if (button == tk::vbLeftButton && OpensAMine(x, y)) lost = true;
         const bool onFace = f.Model().PressedOnFace() && f.PointInFace(x, y);
