@@ -1,6 +1,8 @@
 // The game window over the real system: its client area is exactly the size asked for, below
-// the menu bar as the system really draws it, also when the bar needs more than one line.
+// the menu bar as the system really draws it, also when the bar needs more than one line; and
+// its menus open from the keys of their Cyrillic access letters with a Latin layout on.
 #include "TestServices.h"
+#include "native/WindowCalls.h"
 #include "toolkit/MainForm.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,33 @@ TEST(MainWindowTest, AMenuBarThatWrapsTakesNothingFromTheClientArea)
     for (const char* caption : {"&Игра", "&Правка", "&Вид", "&Сервис", "&Окно", "&Справка", "&Разное"})
         form.AddMenu(caption).AddItem("Пункт", [] {});
     EXPECT_EQ(ClientOf(form), std::pair(152, 195)) << "seven menus do not fit on one line 152 pixels wide";
+}
+
+// The test prefix has the US layout: "b" is typed by the key of "И", "," by that of "Б", "h" by
+// that of "Р", "s" by that of "Ы".
+TEST(MainWindowTest, AKeyWithoutALatinAccessLetterChoosesByTheRussianLetterAtItsPlace)
+{
+    test_services::Services services;
+    tk::MainForm form(services.env);
+    form.SetCaption("Ключи меню");
+    tk::Menu& game = form.AddMenu("&Игра");
+    game.AddItem("Новая &игра", [] {}, "F2");
+    game.AddSeparator();
+    game.AddItem("По&бедители...", [] {});
+    game.AddItem("В&ыход", [] {});
+    form.AddMenu("Сп&равка").AddItem("&О игре", [] {});
+    void* hwnd = test_native::FindGameWindow("Ключи меню");
+    ASSERT_NE(hwnd, nullptr);
+
+    const struct {
+        wchar_t typed;
+        int menu, chosen;
+    } cases[] = {
+        {L'b', -1, 0}, {L'B', -1, 0}, {L'h', -1, 1}, {L'q', -1, -1}, {L'1', -1, -1},
+        {L'b', 0, 0},  {L',', 0, 2},  {L's', 0, 3},  {L'j', 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(test_native::MenuCharChoice(hwnd, c.typed, c.menu), c.chosen) << char(c.typed) << " in menu " << c.menu;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "toolkit/windows/MainFormImpl.h"
 
+#include "toolkit/shared/AccessKeys.h"
 #include "toolkit/shared/KeyScanCodes.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
@@ -56,6 +57,7 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
         }
     };
     events.keysLost = [this] { Form_KeysLost(); };
+    events.menuKey = CaptionAtKey;
     events.caption = [this](int width, bool active, native::ui::CaptionBar& bar) {
         return impl_->PaintCaption(width, active, env_.captionLook, bar);
     };

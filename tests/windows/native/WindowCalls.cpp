@@ -33,6 +33,15 @@ uint32_t WindowPixel(void* hwnd, int x, int y)
 void SendNonClientPaint(void* hwnd) { SendMessageW(static_cast<HWND>(hwnd), WM_NCPAINT, 1, 0); }
 void SendActivation(void* hwnd, bool active) { SendMessageW(static_cast<HWND>(hwnd), WM_NCACTIVATE, active ? 1 : 0, 0); }
 
+int MenuCharChoice(void* hwnd, wchar_t typed, int menu)
+{
+    HMENU bar = GetMenu(static_cast<HWND>(hwnd));
+    HMENU target = menu < 0 ? bar : GetSubMenu(bar, menu);
+    const WPARAM kind = menu < 0 ? 0 : MF_POPUP;
+    const LRESULT r = SendMessageW(static_cast<HWND>(hwnd), WM_MENUCHAR, MAKEWPARAM(typed, kind), reinterpret_cast<LPARAM>(target));
+    return HIWORD(r) == MNC_EXECUTE ? int(LOWORD(r)) : -1;
+}
+
 void PumpMessages(int milliseconds)
 {
     const DWORD end = GetTickCount() + DWORD(milliseconds);

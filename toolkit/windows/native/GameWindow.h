@@ -43,6 +43,9 @@ struct GameWindowEvents {
     // keyboard's repeat of a held key, and shift as for the mouse. Keys with Alt stay the menu's.
     std::function<void(bool down, int scanCode, bool extended, bool repeated, int shift)> key;
     std::function<void()> keysLost;                 // the window lost the keyboard
+    // A key in the menu bar (with Alt) or in an open menu that matched no access letter: which of
+    // these captions it stands for, by the key's set-1 scan code, or -1.
+    std::function<int(int scanCode, const std::vector<std::string>& captions)> menuKey;
     // Paints the caption bar for a window this wide, active or not; false: the system's alone.
     std::function<bool(int width, bool active, CaptionBar& bar)> caption;
 };
