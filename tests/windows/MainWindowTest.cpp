@@ -1,6 +1,7 @@
 // The game window over the real system: its client area is exactly the size asked for, below
 // the menu bar as the system really draws it, also when the bar needs more than one line; and
-// its menus open from the keys of their Cyrillic access letters with a Latin layout on.
+// its menus open from the keys of their Cyrillic access letters with a Latin layout on, and its
+// keys are known by their place, or by what they type where the system knows no place.
 #include "TestServices.h"
 #include "native/WindowCalls.h"
 #include "toolkit/MainForm.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,48 @@ TEST(MainWindowTest, AKeyWithoutALatinAccessLetterChoosesByTheRussianLetterAtIts
     };
     for (const auto& c : cases)
         EXPECT_EQ(test_native::MenuCharChoice(hwnd, c.typed, c.menu), c.chosen) << char(c.typed) << " in menu " << c.menu;
+}
+
+class KeyForm : public tk::MainForm {
+public:
+    using tk::MainForm::MainForm;
+    std::vector<std::pair<bool, tk::Key>> keys;   // down, key
+    void Form_KeyDown(tk::Key key, int16_t, bool) override { keys.emplace_back(true, key); }
+    void Form_KeyUp(tk::Key key, int16_t) override { keys.emplace_back(false, key); }
+};
+
+TEST(MainWindowTest, AKeyAtAPlaceTheSystemDoesNotKnowMarksByWhatItTypes)
+{
+    using K = tk::Key;
+    const struct {
+        int scanCode;
+        unsigned virtualKey;
+        wchar_t typed;
+        K key;
+    } cases[] = {
+        {0x32, 'M', L'm', K::M},      // the place of M, whatever it types
+        {0x32, 'M', L'ь', K::M},
+        {0x7E, 0xDF, L'ь', K::M},     // a Russian layout the system has no table for
+        {0x7E, 0xDF, L'Ь', K::M},
+        {0x60, 0xDF, L'm', K::M},
+        {0x7E, 0xDF, L'ж', K::None},
+        {0x7E, 0xDF, 0, K::None},
+        {0x27, 0xBA, L'm', K::None},  // a layout that types m elsewhere: the place tells
+    };
+    test_services::Services services;
+    KeyForm form(services.env);
+    form.SetCaption("Ключи поля");
+    void* hwnd = test_native::FindGameWindow("Ключи поля");
+    ASSERT_NE(hwnd, nullptr);
+    for (const auto& c : cases) {
+        form.keys.clear();
+        test_native::SendKey(hwnd, true, c.scanCode, c.virtualKey, c.typed);
+        test_native::SendKey(hwnd, false, c.scanCode, c.virtualKey, 0);
+        using Events = std::vector<std::pair<bool, K>>;
+        const Events expected = c.key == K::None ? Events{} : Events{{true, c.key}, {false, c.key}};
+        EXPECT_EQ(form.keys, expected)
+            << "scan code " << c.scanCode << ", typed " << int(c.typed);
+    }
 }
 
 }

@@ -42,6 +42,16 @@ int MenuCharChoice(void* hwnd, wchar_t typed, int menu)
     return HIWORD(r) == MNC_EXECUTE ? int(LOWORD(r)) : -1;
 }
 
+void SendKey(void* hwnd, bool down, int scanCode, unsigned virtualKey, wchar_t typed)
+{
+    HWND h = static_cast<HWND>(hwnd);
+    const LPARAM lParam = LPARAM(1 | (scanCode << 16) | (down ? 0 : (3u << 30)));
+    if (down && typed) PostMessageW(h, WM_CHAR, typed, lParam);
+    SendMessageW(h, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, lParam);
+    MSG left;
+    while (PeekMessageW(&left, h, WM_CHAR, WM_CHAR, PM_REMOVE)) {}
+}
+
 void PumpMessages(int milliseconds)
 {
     const DWORD end = GetTickCount() + DWORD(milliseconds);

@@ -221,9 +221,13 @@ struct GameWindow::Impl {
     {
         const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
                           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+        // The system queues the character of a press before it hands the press over.
+        char32_t typed = 0;
+        MSG next;
+        if (down && PeekMessageW(&next, hwnd, WM_CHAR, WM_CHAR, PM_NOREMOVE)) typed = char32_t(next.wParam);
         if (events.key)
             events.key(down, int((lParam >> 16) & 0xFF), (lParam & (1 << 24)) != 0, down && (lParam & (1 << 30)) != 0,
-                       shift);
+                       shift, typed);
     }
 
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
