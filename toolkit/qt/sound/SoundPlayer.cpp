@@ -1,6 +1,6 @@
 // The sound player, a plug-in of its own: the multimedia libraries it links are loaded only
-// when the first sound is asked for, not with the game's first frame. The caller has checked
-// that the file is a whole PCM WAV of 8 or 16 bits and quietened the multimedia layer's messages.
+// when the game gets its audio output ready, not with the first frame. The caller has checked
+// that the sound is a whole PCM WAV of 8 or 16 bits and quietened the multimedia layer's messages.
 //
 // Every request plays on an audio output of its own. A sound effect object reused for every
 // play loses plays: stopping it to start over is finished by its output later, and that late
@@ -9,8 +9,8 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QtEndian>
@@ -23,11 +23,8 @@ struct Wave {
     QByteArray samples;
 };
 
-bool Read(const QString& path, Wave& wave)
+bool Read(const QByteArray& all, Wave& wave)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray all = file.readAll();
     const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(all.constData() + at); };
     const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(all.constData() + at); };
     bool haveFormat = false;
@@ -40,7 +37,7 @@ bool Read(const QString& path, Wave& wave)
             wave.format.setSampleFormat(u16(at + 22) == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
             haveFormat = true;
         } else if (all.mid(at, 4) == "data") {
-            wave.samples = all.mid(at + 8, length);
+            wave.samples = QByteArray(all.constData() + at + 8, length);   // a copy: the caller's bytes go
             return haveFormat && wave.format.isValid();
         }
         at += 8 + length + (length & 1);
@@ -63,15 +60,18 @@ void Drop(QAudioSink* sink)
 }
 }
 
-// Starts the WAV file at an absolute path, UTF-8, in the background; 1 once it is handed over.
-// The same sound asked for again while it still plays starts over.
-extern "C" Q_DECL_EXPORT int32_t ZoldanPlaySound(const char* path)
+// Opens the audio system and learns its output device, which otherwise the first sound would
+// wait for; safe on any thread, and once is enough.
+extern "C" Q_DECL_EXPORT void ZoldanPrepareAudio() { QMediaDevices::defaultAudioOutput(); }
+
+// Starts a WAV held in memory, in the background; 1 once it is handed over. `name` tells the
+// sounds apart: the same one asked for again while it still plays starts over.
+extern "C" Q_DECL_EXPORT int32_t ZoldanPlayWave(const char* name, const char* bytes, int64_t size)
 {
-    if (!path || !QCoreApplication::instance()) return 0;
-    const QString file = QString::fromUtf8(path);
+    if (!name || !bytes || size <= 0 || !QCoreApplication::instance()) return 0;
     Wave wave;
-    if (!Read(file, wave)) return 0;
-    QPointer<QAudioSink>& current = Playing()[file];
+    if (!Read(QByteArray::fromRawData(bytes, qsizetype(size)), wave)) return 0;
+    QPointer<QAudioSink>& current = Playing()[QString::fromUtf8(name)];
     if (current) Drop(current);
     auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), wave.format);
     auto* source = new QBuffer(sink);
