@@ -20,8 +20,9 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 1; }
 # The machine may be busy with the rest of the suite: poll for each state, up to 30 s.
 until_true() {   # command...
-  for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
-  return 1
+  local deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do "$@" && return 0; sleep 0.1; done
+  "$@"
 }
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -61,7 +62,9 @@ xdotool mousemove $((X + 87)) $((Y + 169)) click 1
 loud() {
   python3 - "$work/heard.raw" "$from" <<'PY'
 import array, sys
-data = open(sys.argv[1], 'rb').read()[int(sys.argv[2]) // 2 * 2:]
+with open(sys.argv[1], 'rb') as f:
+    f.seek(int(sys.argv[2]) // 2 * 2)
+    data = f.read()
 samples = array.array('h', data[:len(data) // 2 * 2])
 sys.exit(0 if samples and max(abs(s) for s in samples) > 5000 else 1)
 PY

@@ -2,17 +2,21 @@
 // when the game gets its audio output ready, not with the first frame. The caller has checked
 // that the sound is a whole PCM WAV of 8 or 16 bits and quietened the multimedia layer's messages.
 //
+// Sounds are started on a thread of their own: opening an output waits for the audio server,
+// and a click's repaint should not wait with it.
+//
 // Every request plays on an audio output of its own. A sound effect object reused for every
 // play loses plays: stopping it to start over is finished by its output later, and that late
 // "stopped" stops the play that was started in the meantime; after a few of those it stays
 // silent for good.
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QThread>
 #include <QtEndian>
 #include <cstdint>
 #include <map>
@@ -45,24 +49,66 @@ bool Read(const QByteArray& all, Wave& wave)
     return false;
 }
 
-// What plays now, per file; kept reachable to the end, like everything a sound holds.
-std::map<QString, QPointer<QAudioSink>>& Playing()
-{
-    static auto& playing = *new std::map<QString, QPointer<QAudioSink>>;
-    return playing;
-}
-
 void Drop(QAudioSink* sink)
 {
     sink->disconnect();
     sink->stop();
     sink->deleteLater();
 }
+
+// Lives on the sound thread with everything it plays.
+class Player : public QObject {
+public:
+    // The same sound asked for again while it still plays starts over.
+    void Play(const QString& name, const Wave& wave)
+    {
+        QPointer<QAudioSink>& current = playing_[name];
+        if (current) Drop(current);
+        auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), wave.format, this);
+        auto* source = new QBuffer(sink);
+        source->setData(wave.samples);
+        source->open(QIODevice::ReadOnly);
+        // A played-out sound stays until the next request replaces it, so that its output
+        // drains whole; one that failed (no audio server) goes at once.
+        QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+            if (state == QAudio::StoppedState) Drop(sink);
+        });
+        current = sink;
+        sink->start(source);
+    }
+private:
+    std::map<QString, QPointer<QAudioSink>> playing_;   // what plays now, per sound
+};
+
+// The sound thread and its player, started once and kept to the end of the application,
+// when the thread is stopped before the libraries below it go.
+Player* Started()
+{
+    static Player* player = [] {
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("zoldan sound"));
+        auto* made = new Player;
+        made->moveToThread(thread);
+        // Emitted on the sound thread as it ends, the last moment its outputs can go.
+        QObject::connect(thread, &QThread::finished, thread, [made] { delete made; }, Qt::DirectConnection);
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, thread, [thread] {
+            thread->quit();
+            thread->wait();
+        }, Qt::DirectConnection);
+        thread->start();
+        // The audio server is reached and its output learnt there, before any sound.
+        QMetaObject::invokeMethod(made, [] { QMediaDevices::defaultAudioOutput(); }, Qt::QueuedConnection);
+        return made;
+    }();
+    return player;
+}
 }
 
-// Opens the audio system and learns its output device, which otherwise the first sound would
-// wait for; safe on any thread, and once is enough.
-extern "C" Q_DECL_EXPORT void ZoldanPrepareAudio() { QMediaDevices::defaultAudioOutput(); }
+// Starts the sound thread, which opens the audio system there; any thread may call it.
+extern "C" Q_DECL_EXPORT void ZoldanPrepareAudio()
+{
+    if (QCoreApplication::instance()) Started();
+}
 
 // Starts a WAV held in memory, in the background; 1 once it is handed over. `name` tells the
 // sounds apart: the same one asked for again while it still plays starts over.
@@ -71,18 +117,7 @@ extern "C" Q_DECL_EXPORT int32_t ZoldanPlayWave(const char* name, const char* by
     if (!name || !bytes || size <= 0 || !QCoreApplication::instance()) return 0;
     Wave wave;
     if (!Read(QByteArray::fromRawData(bytes, qsizetype(size)), wave)) return 0;
-    QPointer<QAudioSink>& current = Playing()[QString::fromUtf8(name)];
-    if (current) Drop(current);
-    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), wave.format);
-    auto* source = new QBuffer(sink);
-    source->setData(wave.samples);
-    source->open(QIODevice::ReadOnly);
-    // A played-out sound stays until the next request replaces it, so that its output drains
-    // whole; one that failed (no audio server) goes at once.
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::StoppedState) Drop(sink);
-    });
-    current = sink;
-    sink->start(source);
-    return 1;
+    Player* player = Started();
+    const QString key = QString::fromUtf8(name);
+    return QMetaObject::invokeMethod(player, [player, key, wave] { player->Play(key, wave); }, Qt::QueuedConnection) ? 1 : 0;
 }
