@@ -65,7 +65,9 @@ struct Bench {
         return paints.paints - before;
     }
 
-    // Kept out of line: the instruction counts are cut at its calls.
+    // Kept out of line: the instruction counts are cut where these are called.
+    [[gnu::noinline]] static void ClickDone() { asm volatile(""); }
+
     [[gnu::noinline]] double TimedClick(int row, int col)
     {
         const int x = game.Layout().CellAt(row, col).Left + 8, y = game.Layout().CellAt(row, col).Top + 8;
@@ -75,6 +77,7 @@ struct Bench {
         game.Form_MouseUp(tk::vbLeftButton, 0, x, y);
         const int repainted = Repaint();
         const double us = double(clock.nsecsElapsed()) / 1000.0;
+        ClickDone();
         if (repainted == 0) {
             std::fprintf(stderr, "bench_click_sound: the click caused no repaint\n");
             std::exit(1);
