@@ -91,9 +91,11 @@ Player* Started()
         made->moveToThread(thread);
         // Emitted on the sound thread as it ends, the last moment its outputs can go.
         QObject::connect(thread, &QThread::finished, thread, [made] { delete made; }, Qt::DirectConnection);
-        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, thread, [thread] {
+        QCoreApplication* app = QCoreApplication::instance();
+        QObject::connect(app, &QObject::destroyed, app, [thread] {
             thread->quit();
             thread->wait();
+            delete thread;
         }, Qt::DirectConnection);
         thread->start();
         // The audio server is reached and its output learnt there, before any sound.
