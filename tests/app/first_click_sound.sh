@@ -43,7 +43,9 @@ recorded() { stat -c %s "$work/heard.raw"; }
 writing() { [ "$(recorded)" -gt 44100 ]; }
 until_true writing || fail "the recorder writes nothing"
 
-ZOLDAN_TEST_LOAD_LOG=$work/loads LD_PRELOAD=$watch "$game" >"$work/game.log" 2>&1 &
+# A sanitized build wants its runtime first; the watcher only passes calls on.
+ZOLDAN_TEST_LOAD_LOG=$work/loads LD_PRELOAD=$watch ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+  "$game" >"$work/game.log" 2>&1 &
 pid=$!
 pids+=($pid)
 window() { w=$(xdotool search --pid $pid --onlyvisible --name . 2>/dev/null | head -1); [ -n "$w" ]; }
