@@ -98,15 +98,23 @@ Player* Started()
             delete thread;
         }, Qt::DirectConnection);
         thread->start();
-        // The audio server is reached and its output learnt there, before any sound.
-        QMetaObject::invokeMethod(made, [] { QMediaDevices::defaultAudioOutput(); }, Qt::QueuedConnection);
+        // The audio server is reached there before any sound, and a moment of silence opens the
+        // first stream, which takes longer than any later one; it is in the game's own sounds'
+        // format, 22050 Hz mono 16-bit, so that the first ding finds that path ready too.
+        QMetaObject::invokeMethod(made, [made] {
+            QAudioFormat format;
+            format.setSampleRate(22050);
+            format.setChannelCount(1);
+            format.setSampleFormat(QAudioFormat::Int16);
+            made->Play(QStringLiteral(" silence"), Wave{format, QByteArray(441 * 2, 0)});
+        }, Qt::QueuedConnection);
         return made;
     }();
     return player;
 }
 }
 
-// Starts the sound thread, which opens the audio system there; any thread may call it.
+// Starts the sound thread, which gets the audio output ready there; any thread may call it.
 extern "C" Q_DECL_EXPORT void ZoldanPrepareAudio()
 {
     if (QCoreApplication::instance()) Started();
