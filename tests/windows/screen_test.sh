@@ -121,9 +121,12 @@ client_of() {   # shot reference x y w h
   screen find "$work/$1.ppm" "$work/$2" "$3" "$4" "$(($3 + 12))" "$(($4 + 70))"
 }
 
-mkdir -p "$work/game"
-cp "$exe" "$(dirname "$exe")"/*.wav "$work/game/"
-wine "$work/game/zoldan.exe" >"$work/game.log" 2>&1 &
+# A folder with Cyrillic letters and a space, as under a Russian user's profile: the sounds must
+# play from there too.
+folder="$work/Игры Зольдан"
+mkdir -p "$folder"
+cp "$exe" "$(dirname "$exe")"/*.wav "$folder/"
+wine "$folder/zoldan.exe" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 
@@ -483,7 +486,7 @@ client_of_now() {
 
 # The user's session ends under a running game: it unloads as if closed, and keeps the new level.
 start_wm
-wine "$work/game/zoldan.exe" >>"$work/game.log" 2>&1 &
+wine "$folder/zoldan.exe" >>"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 if read -r wx wy ww wh < <(geometry_of "$title" 30); then
