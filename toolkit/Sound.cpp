@@ -3,9 +3,8 @@
 
 #include "toolkit/App.h"
 #include "toolkit/shared/SoundOutput.h"
+#include "toolkit/shared/StoreFiles.h"
 #include "toolkit/shared/WaveCheck.h"
-
-#include <filesystem>
 
 namespace tk {
 
@@ -13,8 +12,9 @@ bool PlayWaveFile(const std::string& utf8Path)
 {
     // Only a whole PCM WAV reaches the output: a player can hang for ever on a file it cannot
     // finish, and the system's own call answers "played" even for a missing one.
-    if (utf8Path.empty()) return false;
-    if (!IsWholePcmWave(std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())))) return false;
+    std::string bytes;
+    if (utf8Path.empty() || store_files::Read(utf8Path, bytes) != store_files::ReadResult::Read) return false;
+    if (!IsWholePcmWave(bytes)) return false;
     return sound_output::Play(utf8Path) != 0;
 }
 
