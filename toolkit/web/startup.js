@@ -30,10 +30,15 @@
     var ratio = window.devicePixelRatio || 1;
     return Math.max(1, Math.floor(ratio + 1e-6)) / ratio;
   }
+  // Centred on the page at a whole device pixel, or the picture would be smeared.
   function fit() {
-    var s = scale();
+    var s = scale(), ratio = window.devicePixelRatio || 1;
     windowElement.style.width = canvas.width * s + 'px';
     windowElement.style.height = canvas.height * s + 'px';
+    var spareX = Math.max(0, Math.floor((window.innerWidth * ratio - canvas.width * s * ratio) / 2));
+    var spareY = Math.max(0, Math.floor((window.innerHeight * ratio - canvas.height * s * ratio) / 2));
+    windowElement.style.left = spareX / ratio + 'px';
+    windowElement.style.top = spareY / ratio + 'px';
     layer.style.width = canvas.width + 'px';
     layer.style.height = canvas.height + 'px';
     layer.style.transform = 'scale(' + s + ')';
@@ -43,6 +48,7 @@
     query.addEventListener('change', function () { fit(); watchDensity(); }, { once: true });
   }
   watchDensity();
+  window.addEventListener('resize', fit);
 
   page.attach = function (window_) {
     win = window_;
@@ -153,8 +159,14 @@
     var p = at(e);
     _web_pointer(win, kind, e.button, e.buttons, mods(e), p[0], p[1]);
   }
+  function copied(text) {
+    var size = lengthBytesUTF8(text) + 1;
+    var at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+  }
   function withText(a, b, call) {
-    var pa = allocateUTF8(a), pb = allocateUTF8(b);
+    var pa = copied(a), pb = copied(b);
     try {
       return call(pa, pb);
     } finally {
