@@ -181,8 +181,9 @@
       return _web_key(win, down ? 1 : 0, code, text, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, e.altKey ? 1 : 0,
                       e.repeat ? 1 : 0);
     });
-    // A call that went on to show a dialog returns before it has answered.
-    if (taken !== 0) e.preventDefault();
+    // A call that went on to show a dialog returns before it has answered; the key must not
+    // then press the dialog's button as well.
+    if (taken !== 0 || page.dialogs.open()) e.preventDefault();
   }
   function listen() {
     canvas.addEventListener('mousedown', function (e) {
@@ -308,16 +309,21 @@
       el.style.height = height + 'px';
       var into = parent >= 0 && this.controls[parent] ? this.controls[parent].el : this.client;
       into.appendChild(el);
-      this.controls.push({ el: el, kind: kind, caption: caption });
+      this.controls.push({ el: el, kind: kind, caption: caption, mark: false });
     };
     Dialog.prototype.setText = function (control, text) {
       var c = this.controls[control];
-      if (c.kind === 1) c.el.value = text;
+      if (c.kind === 1) {
+        c.el.value = text;
+        return;
+      }
+      c.caption = text;
+      if (c.kind === 0) marked(c.el, text, c.mark);
       else c.el.textContent = text;
     };
     Dialog.prototype.text = function (control) {
       var c = this.controls[control];
-      return c.kind === 1 ? c.el.value : c.el.textContent;
+      return c.kind === 1 ? c.el.value : c.caption;
     };
     Dialog.prototype.selectedText = function (control) {
       var c = this.controls[control];
@@ -335,7 +341,8 @@
     Dialog.prototype.accessKey = function (label, target) {
       var c = this.controls[label];
       this.keys = this.keys.filter(function (k) { return k[1] !== target || k[2]; });
-      var letter = marked(c.el, c.caption, target >= 0);
+      c.mark = target >= 0;
+      var letter = marked(c.el, c.caption, c.mark);
       if (letter && target >= 0) this.keys.push([letter, target, false]);
     };
     Dialog.prototype.defaultLook = function (button, isDefault) {
