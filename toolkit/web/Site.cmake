@@ -16,11 +16,11 @@ add_dependencies(zoldan zoldan_art)
 find_program(ZOLDAN_PYFTSUBSET pyftsubset REQUIRED)
 set(font_dir /usr/share/fonts/truetype/dejavu)
 # Latin, Cyrillic and the punctuation of the game's texts and a player's name.
-set(letters "U+0020-007E,U+00A0-00FF,U+0401-045F,U+2013-2014,U+2018-201E,U+2026,U+2116")
+set(letters "U+0020-007E,U+00A0,U+00AB,U+00BB,U+00D7,U+0401-045F,U+2013-2014,U+2018-201E,U+2026,U+2116")
 set(fonts)
 foreach(face DejaVuSans DejaVuSans-Bold DejaVuSansCondensed)
   add_custom_command(OUTPUT ${site}/${face}.woff2
-    COMMAND ${ZOLDAN_PYFTSUBSET} ${font_dir}/${face}.ttf --unicodes=${letters} --flavor=woff2
+    COMMAND ${ZOLDAN_PYFTSUBSET} ${font_dir}/${face}.ttf --unicodes=${letters} --flavor=woff2 --no-hinting --desubroutinize
             --output-file=${site}/${face}.woff2
     DEPENDS ${font_dir}/${face}.ttf
     COMMENT "Cutting ${face} down to the game's letters")
