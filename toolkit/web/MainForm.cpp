@@ -31,7 +31,7 @@ void MainForm::Impl::Resize(int clientW, int clientH)
 
 void MainForm::Impl::PaintFrame()
 {
-    if (width == 0) return;
+    if (width == 0 || !onPage) return;   // painted whole when it comes onto the page
     const Picture::Impl* i = icon.IsNull() ? nullptr : icon.impl();
     web::SmallIcon small;
     if (i && !i->small.empty()) {
@@ -260,6 +260,7 @@ void MainForm::PutOnScreen()
     impl_->active = zk_window_active() != 0;
     zk_window_attach(impl_.get());
     impl_->PaintFrame();
+    impl_->Present();   // the first frame at once, not a frame later
 }
 
 void MainForm::CloseAndQuit()

@@ -5,6 +5,7 @@
 
 #include "toolkit/web/PageCalls.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,9 +20,12 @@ ReadResult ReadPacked(const std::string& path, std::string& bytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return ReadResult::Missing;
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
-    const bool failed = std::ferror(file) != 0;
+    // In one read: each read is a call out to the page's file system.
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    bytes.resize(size_t(std::max(size, 0L)));
+    const bool failed = size < 0 || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size();
     std::fclose(file);
     return failed ? ReadResult::Unreadable : ReadResult::Read;
 }

@@ -6,10 +6,11 @@
   var page = {};
   Module.page = page;
 
-  // The faces the page's letters are drawn in, ready before the program paints anything.
+  // The faces of the caption and the menu, ready before the program paints anything; the
+  // dialogs' comes later.
   Module.preRun = (Module.preRun || []).concat([function () {
     addRunDependency('fonts');
-    Promise.all(['700 11px "DejaVu Sans"', '400 12px "DejaVu Sans"', '400 11px "DejaVu Sans Condensed"']
+    Promise.all(['700 11px "DejaVu Sans"', '400 12px "DejaVu Sans"']
       .map(function (f) { return document.fonts.load(f, 'Игра'); }))
       .catch(function () {}).then(function () { removeRunDependency('fonts'); });
   }]);
