@@ -5,22 +5,27 @@
 #include <algorithm>
 
 namespace tk::web {
-namespace {
 
-void Fill(PixelView to, int left, int top, int width, int height, Colour colour)
+void FillBox(PixelView to, const Rect& r, Colour colour)
 {
     const uint32_t pixel = PixelOfColour(colour);
-    for (int y = std::max(top, 0); y < std::min(top + height, to.height); ++y)
-        for (int x = std::max(left, 0); x < std::min(left + width, to.width); ++x) to.Row(y)[x] = pixel;
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, to.height); ++y)
+        for (int x = std::max(r.left, 0); x < std::min(r.right, to.width); ++x) to.Row(y)[x] = pixel;
 }
 
 void Ring(PixelView to, const Rect& r, Colour topLeft, Colour bottomRight)
 {
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    Fill(to, r.left, r.top, w - 1, 1, topLeft);
-    Fill(to, r.left, r.top, 1, h - 1, topLeft);
-    Fill(to, r.left, r.bottom - 1, w, 1, bottomRight);
-    Fill(to, r.right - 1, r.top, 1, h, bottomRight);
+    FillBox(to, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
+    FillBox(to, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
+    FillBox(to, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+    FillBox(to, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+}
+
+namespace {
+
+void Fill(PixelView to, int left, int top, int width, int height, Colour colour)
+{
+    FillBox(to, {left, top, left + width, top + height}, colour);
 }
 
 Rect Inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }

@@ -14,4 +14,9 @@ struct SmallIcon {
 
 void PaintFrame(PixelView window, bool active, const SmallIcon& icon, CaptionButton pressed);
 
+// What the frame and the menus are drawn with: a filled box, and a one-pixel ring whose top and
+// left edges take one colour and bottom and right the other; both clipped to the pixels.
+void FillBox(PixelView to, const Rect& r, Colour colour);
+void Ring(PixelView to, const Rect& r, Colour topLeft, Colour bottomRight);
+
 }

@@ -1,5 +1,6 @@
 #include "toolkit/web/MenuBar.h"
 
+#include "toolkit/web/FramePainting.h"
 #include "toolkit/web/MenuImpl.h"
 #include "toolkit/web/PageKeys.h"
 #include "toolkit/web/WindowLayout.h"
@@ -11,21 +12,6 @@ namespace {
 
 constexpr int kItemHeight = 20, kSeparatorHeight = 8, kPopupEdge = 3, kCheckColumn = 22, kShortcutGap = 20;
 constexpr int kTitlePad = 10;
-
-void Fill(PixelView to, const Rect& r, Colour colour)
-{
-    const uint32_t pixel = PixelOfColour(colour);
-    for (int y = std::max(r.top, 0); y < std::min(r.bottom, to.height); ++y)
-        for (int x = std::max(r.left, 0); x < std::min(r.right, to.width); ++x) to.Row(y)[x] = pixel;
-}
-
-void Ring(PixelView to, const Rect& r, Colour topLeft, Colour bottomRight)
-{
-    Fill(to, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-    Fill(to, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-    Fill(to, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-    Fill(to, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-}
 
 // The row under the letters of a 12-pixel line centred in a box.
 int UnderlineRow(const Rect& box) { return box.top + (box.bottom - box.top - 15) / 2 + 13; }
@@ -40,7 +26,7 @@ void Caption(PixelView to, TextRasteriser& text, const Rect& box, Colour colour,
     const int x = box.left + text.TextWidth(MenuFont(), shown.substr(0, size_t(start)));
     const int w = text.TextWidth(MenuFont(), shown.substr(size_t(start), size_t(end - start)));
     const int y = UnderlineRow(box);
-    Fill(to, {x, y, x + w, y + 1}, colour);
+    FillBox(to, {x, y, x + w, y + 1}, colour);
 }
 
 void CheckMark(PixelView to, int left, int top, Colour colour)
@@ -48,7 +34,7 @@ void CheckMark(PixelView to, int left, int top, Colour colour)
     static const char* const rows[] = {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."};
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 7; ++x)
-            if (rows[y][x] == '#') Fill(to, {left + x, top + y, left + x + 1, top + y + 1}, colour);
+            if (rows[y][x] == '#') FillBox(to, {left + x, top + y, left + x + 1, top + y + 1}, colour);
 }
 
 std::string Shown(const std::string& caption)
@@ -116,7 +102,7 @@ void MenuBar::PaintBar(PixelView window, TextRasteriser& text) const
     for (size_t i = 0; i < menus_.size(); ++i) {
         const Rect title = TitleRect(i, text);
         const bool lit = mode_ != Mode::Closed && menu_ == i;
-        Fill(window, title, kButtonFace);
+        FillBox(window, title, kButtonFace);
         if (lit) Ring(window, title, kButtonShadow, kButtonHighlight);
         const int shift = lit && mode_ == Mode::Popup ? 1 : 0;
         const Rect box{title.left + kTitlePad + shift, title.top + shift, title.right, title.bottom + shift};
@@ -128,7 +114,7 @@ void MenuBar::PaintPopup(PixelView window, TextRasteriser& text) const
 {
     if (mode_ != Mode::Popup) return;
     const Rect popup = PopupRect(text);
-    Fill(window, popup, kButtonFace);
+    FillBox(window, popup, kButtonFace);
     Ring(window, popup, kLight, kDarkShadow);
     Ring(window, {popup.left + 1, popup.top + 1, popup.right - 1, popup.bottom - 1}, kButtonHighlight, kButtonShadow);
     const auto& entries = menus_[menu_]->impl()->entries;
@@ -137,14 +123,14 @@ void MenuBar::PaintPopup(PixelView window, TextRasteriser& text) const
         const int top = popup.top + rows[i].top;
         if (rows[i].separator) {
             const int mid = top + rows[i].height / 2 - 1;
-            Fill(window, {popup.left + 4, mid, popup.right - 4, mid + 1}, kButtonShadow);
-            Fill(window, {popup.left + 4, mid + 1, popup.right - 4, mid + 2}, kButtonHighlight);
+            FillBox(window, {popup.left + 4, mid, popup.right - 4, mid + 1}, kButtonShadow);
+            FillBox(window, {popup.left + 4, mid + 1, popup.right - 4, mid + 2}, kButtonHighlight);
             continue;
         }
         const bool lit = int(i) == highlighted_;
         const Colour ink = lit ? kCaptionText : kButtonText;
         const Rect row{popup.left + kPopupEdge, top, popup.right - kPopupEdge, top + rows[i].height};
-        if (lit) Fill(window, row, kHighlight);
+        if (lit) FillBox(window, row, kHighlight);
         if (entries[i].item->Checked()) CheckMark(window, row.left + 8, top + 7, ink);
         Caption(window, text, {row.left + kCheckColumn, top, row.right, row.bottom}, ink, entries[i].caption);
         if (entries[i].shortcut.empty()) continue;
