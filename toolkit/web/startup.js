@@ -24,7 +24,6 @@
   var win = 0;
   var presentDue = false;
   var focused = document.hasFocus();
-  var presents = 0;
 
   // Whole device pixels for each of the window's: the largest factor the screen's density has.
   function scale() {
@@ -72,7 +71,6 @@
     }
     image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     context2d.putImageData(image, 0, 0);
-    ++presents;
     windowElement.hidden = false;
   };
   page.active = function () { return focused; };
