@@ -38,7 +38,7 @@ bool DisplayReachable()
 
 int signalPipe[2] = {-1, -1};
 
-// Only wakes the event loop; the closing itself happens there, like any other close.
+// Only wakes the event loop; the closing itself happens there, like "Выход".
 void OnSignal(int)
 {
     const char byte = 1;
@@ -58,7 +58,7 @@ struct Application::Impl {
         QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [] {
             char byte;
             [[maybe_unused]] ssize_t n = read(signalPipe[0], &byte, 1);
-            QApplication::closeAllWindows();
+            UnloadAllForms();
         });
         struct sigaction action = {};
         action.sa_handler = OnSignal;
@@ -78,11 +78,9 @@ Application::Application(int& argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     impl_ = std::make_unique<Impl>(argc, argv);
     impl_->CatchSignals();
-    // The desktop session ending closes the game like its close button; whatever else ends the
-    // event loop still unloads the windows first.
-    QObject::connect(&impl_->app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
-        QApplication::closeAllWindows();
-    });
+    // The desktop session ending closes the game like "Выход", an open dialog first; whatever
+    // else ends the event loop still unloads the windows first.
+    QObject::connect(&impl_->app, &QGuiApplication::commitDataRequest, [](QSessionManager&) { UnloadAllForms(); });
     QObject::connect(&impl_->app, &QCoreApplication::aboutToQuit, [] { UnloadAllForms(); });
 }
 

@@ -77,6 +77,8 @@ void MainForm::CloseAndQuit()
     native::ui::Quit(0);
 }
 
+void MainForm::UnloadLater() { impl_->window->CloseLater(); }
+
 void MainForm::SetCaption(const std::string& caption)
 {
     impl_->caption = caption;
