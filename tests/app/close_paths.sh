@@ -178,14 +178,22 @@ with_congratulations() {   # what-to-type name-expected
 with_congratulations Keys Keys
 with_congratulations "" Неизвестен
 
-# Without a display the game says so in one line and exits with a status, not a core dump.
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1 >/dev/null)
-rc=$?
-if [ $rc = 1 ] && [ "$(grep -c . <<<"$out")" = 1 ] && grep -q 'no display' <<<"$out"; then
-  passed=$((passed + 1))
-else
-  echo "FAIL no display: status $rc, said: $out"
-  failed=$((failed + 1))
-fi
+# Without a display, or with one whose server is gone, the game says so in one line and exits
+# with a status, not a core dump.
+dead=$(for n in $(seq 900 999); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo ":$n"; break; }; done)
+for display in unset "$dead"; do
+  if [ $display = unset ]; then
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1 >/dev/null)
+  else
+    out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$display "$game" 2>&1 >/dev/null)
+  fi
+  rc=$?
+  if [ $rc = 1 ] && [ "$(grep -c . <<<"$out")" = 1 ] && grep -q 'no display' <<<"$out"; then
+    passed=$((passed + 1))
+  else
+    echo "FAIL display $display: status $rc, said: $out"
+    failed=$((failed + 1))
+  fi
+done
 echo "$passed passed, $failed failed"
 [ $failed = 0 ]
