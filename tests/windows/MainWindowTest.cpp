@@ -1,10 +1,13 @@
 // The game window over the real system: its client area is exactly the size asked for, below
 // the menu bar as the system really draws it, also when the bar needs more than one line.
 #include "TestServices.h"
+#include "toolkit/App.h"
+#include "toolkit/Dialog.h"
 #include "toolkit/MainForm.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -35,6 +38,49 @@ TEST(MainWindowTest, AMenuBarThatWrapsTakesNothingFromTheClientArea)
     EXPECT_EQ(ClientOf(form), std::pair(152, 195)) << "seven menus do not fit on one line 152 pixels wide";
 }
 
+
+// A close request (the console closing, the session ending) while a dialog is open: the dialog
+// closes as its close button would, and the window unloads only after the dialog's Show has
+// returned, so that what the dialog handed back is what the window stores.
+TEST(MainWindowTest, AClosingWhileADialogIsOpenUnloadsAfterTheDialogReturns)
+{
+    struct Named : tk::DialogForm {
+        Named()
+        {
+            SetCaption("Имя");
+            SetClientSize(200, 80);
+        }
+        void Form_Unload(int16_t&) override { result = Text1.Text(); }
+        tk::TextBox& Text1 = AddTextBox(8, 8, 120, 19);
+        std::string result;
+    };
+    struct Game : tk::MainForm {
+        using tk::MainForm::MainForm;
+        void Form_Unload(int16_t&) override { storedName = name.empty() ? "(nothing yet)" : name; }
+        std::string name, storedName;
+    };
+
+    int argc = 1;
+    char program[] = "test";
+    char* argv[] = {program, nullptr};
+    tk::Application app(argc, argv);
+    test_services::Services services;
+    Game game(services.env);
+    game.SetClientSize(152, 195);
+    game.Show();
+    Named dialog;
+    services.env.dialogShown = [&](tk::DialogForm& shown) {
+        static_cast<Named&>(shown).Text1.SetText("Keys");
+        game.Unload();
+    };
+    dialog.Show(game);
+    EXPECT_EQ(dialog.result, "Keys") << "the dialog closed as its close button would";
+    EXPECT_TRUE(game.Loaded()) << "still loaded while the dialog's Show was running";
+    game.name = dialog.result;
+    app.Exec();
+    EXPECT_FALSE(game.Loaded());
+    EXPECT_EQ(game.storedName, "Keys");
+}
 }
 
 int main(int argc, char** argv)
