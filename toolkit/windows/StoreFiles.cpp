@@ -13,7 +13,7 @@ std::string StorePath(const std::string& appName)
 {
     std::string folder = native::store::ConfigFolder();
     if (folder.empty()) return {};
-    if (!folder.empty() && !IsSeparator(folder.back())) folder += '\\';
+    if (!IsSeparator(folder.back())) folder += '\\';
     return folder + appName + ".ini";
 }
 

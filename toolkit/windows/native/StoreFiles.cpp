@@ -6,7 +6,6 @@
 #include <shlobj.h>
 
 #include <atomic>
-#include <iterator>
 
 using native::ui::Narrow;
 using native::ui::Widen;
@@ -77,9 +76,9 @@ void RemoveStaleCopies(const std::wstring& target)
 std::wstring MutexName(const std::string& storePath)
 {
     std::wstring wide = Widen(storePath);
-    wchar_t full[32768];
-    const DWORD n = GetFullPathNameW(wide.c_str(), DWORD(std::size(full)), full, nullptr);
-    if (n > 0 && n < std::size(full)) wide.assign(full, n);
+    std::wstring full(32768, L'\0');
+    const DWORD n = GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (n > 0 && n < full.size()) wide = full.substr(0, n);
     CharLowerBuffW(wide.data(), DWORD(wide.size()));
     unsigned long long hash = 14695981039346656037ull;
     for (wchar_t c : wide) {
@@ -180,7 +179,7 @@ bool ReplaceWhole(const std::string& path, const std::string& bytes)
     const std::wstring target = Widen(path);
     RemoveStaleCopies(target);
     const std::wstring temporary =
-        target + L".new-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
+        target + kCopyMark + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
     const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                     nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
