@@ -49,6 +49,11 @@ void MainForm::Unload()
         UnloadLater();
         return;
     }
+    UnloadNow();
+}
+
+void MainForm::UnloadNow()
+{
     if (!RunUnload(loaded_, unloading_, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     Env().store.Flush();
     CloseAndQuit();   // unloading the main window ends the program

@@ -93,6 +93,8 @@ private:
     void PutOnScreen();
     void CloseAndQuit();
     void UnloadLater();   // from the outermost event loop, once the current event is done
+    // Unloads at once, whatever dialog is open: for an end that will not wait for the dialog.
+    void UnloadNow();
     // Keeps the form on the list of those the program's end unloads, while it lives.
     struct Listing {
         explicit Listing(MainForm* form);

@@ -43,7 +43,8 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
         if (MenuItem* item = MenuItemOfCommand(command)) item->Click();
     };
     events.close = [this] { Unload(); };
-    events.sessionEnd = [this] { Unload(); };
+    // The system may end the process as soon as this returns: no waiting for an open dialog.
+    events.sessionEnd = [this] { UnloadNow(); };
     events.resized = [this](int w, int h) { impl_->ResizeSurface(w, h); };
     events.key = [this](bool down, int scanCode, bool extended, bool repeated, int shift) {
         const Key key = KeyOfScanCode(scanCode, extended);
