@@ -1,7 +1,7 @@
 #pragma once
-// Whether a file is a whole PCM WAV of 8 or 16 bits, the only kind the game hands to a player.
-#include <filesystem>
+// Whether bytes are a whole PCM WAV of 8 or 16 bits, the only kind the game hands to a player.
+#include <string_view>
 
 namespace tk {
-bool IsWholePcmWave(const std::filesystem::path& path);
+bool IsWholePcmWave(std::string_view bytes);
 }
