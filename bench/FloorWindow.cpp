@@ -3,7 +3,9 @@
 //   0 (a): a bare shown window that paints itself, no text and no menu bar (kept for reference);
 //   1 (b): (a) with a menu bar of one menu holding the game's eight items;
 //   2 (c): (b) and the caption text drawn once per paint, bold 11 px in the default family;
-//   3 (d): (c) and a 795 x 596 picture filled at start, kept and drawn.
+//   3 (d): (c) and a 795 x 596 picture filled at start, kept and drawn: the whole background,
+//          more than the game keeps;
+//   4 (d'): (c) and the 152 x 195 part of it that the 8 x 8 window shows, kept and drawn.
 #include "FirstFrame.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@
 #include <QWidget>
 
 #ifndef FLOOR
-#error "FLOOR must be 0, 1, 2 or 3"
+#error "FLOOR must be 0, 1, 2, 3 or 4"
 #endif
 
 namespace {
@@ -39,7 +41,10 @@ public:
         menu->addAction(QStringLiteral("В&ыход"));
         bar->setGeometry(3, 22, 152, bar->sizeHint().height());
 #endif
-#if FLOOR >= 3
+#if FLOOR == 4
+        picture_ = QImage(152, 195, QImage::Format_RGB32);
+        picture_.fill(QColor(0, 0, 128));
+#elif FLOOR == 3
         picture_ = QImage(795, 596, QImage::Format_RGB32);
         picture_.fill(QColor(0, 0, 128));
 #endif

@@ -13,8 +13,11 @@ public:
 };
 
 // The sounds beside the program's executable, each checked whole before it reaches the output.
+// The audio output is got ready once the first frame is on the screen, so that the first sound
+// starts as soon as a later one does.
 class ProgramSounds final : public Sound {
 public:
+    ProgramSounds();
     bool Play(const std::string& name) override;
 };
 

@@ -2,7 +2,7 @@
 # The real game through weston's X server: weston runs on a private X server of ours (its X11
 # backend), the game on weston's X server. What the player sees is weston's output window.
 # The caption's colour ramp must stop before the caption buttons, and the menu must open under
-# its title, on the screen itself.
+# its title, on the screen itself; after a dialog the game has the keyboard again.
 game=$1
 . "$(dirname "$0")/desktop.sh"
 start_xvfb 1024x768x24
@@ -60,4 +60,30 @@ if wait_for 30 find_popup; then
 else
   fail "a click on the menu title opened nothing"
 fi
+
+# After a dialog closes, by Enter or by Esc, the game has the keyboard again. Weston gives it back
+# only once its fade of the closed dialog is over, and asks of X clients no say in it.
+dialog=""
+find_dialog() { dialog=$(xdotool search --all --pid "$game_pid" --onlyvisible --name "$1" 2>/dev/null | head -1); [ -n "$dialog" ]; }
+no_dialog() { ! find_dialog "$1"; }
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ]; }
+dialog_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
+window_shot() { on_screen import -window root -crop "${W}x${H}+$X+$Y" +repage "$work/$1.ppm"; }
+settled() { window_shot still-a && sleep 0.2 && window_shot still-b && cmp -s "$work/still-a.ppm" "$work/still-b.ppm"; }
+moved() { window_shot moved && ! cmp -s "$work/still-a.ppm" "$work/moved.ppm"; }
+for round in "2 Лучшее Return" "3 Размер Escape"; do
+  read -r ups title key <<<"$round"
+  find_popup || { point_at $((X + 20)) $((Y + 31)); on_screen xdotool click 1; wait_for 30 find_popup; }
+  for _ in $(seq "$ups"); do xdotool key Up; done
+  xdotool key Return
+  if ! wait_for 30 find_dialog "$title"; then fail "the dialog \"$title\" did not open"; continue; fi
+  wait_for 30 dialog_focused || fail "the dialog \"$title\" came up without the keyboard"
+  xdotool key "$key"
+  wait_for 30 no_dialog "$title" || { fail "$key did not close \"$title\""; continue; }
+  if ! wait_for 30 focused; then fail "after \"$title\" closed by $key the game window never got the keyboard back"; continue; fi
+  read_geometry
+  wait_for 30 settled
+  xdotool key Right
+  if wait_for 10 moved; then pass; else fail "after \"$title\" closed by $key an arrow key did not reach the game"; fi
+done
 finish

@@ -33,11 +33,12 @@ folder="$WINEPREFIX/drive_c/Zoldan"
 for f in zoldan.exe ding.wav explode.wav README.txt Uninstall.exe; do
   [ -f "$folder/$f" ] || fail "not installed: $f"
 done
-entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zoldan/Zoldan.lnk"
-[ -f "$entry" ] || fail "no Start-menu entry"
+# The player reads the game's name in the Start menu; the folder under Program Files keeps a Latin one.
+entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Зольдан/Зольдан.lnk"
+[ -f "$entry" ] || fail "no Start-menu entry \"Зольдан\": $(ls "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/" 2>&1)"
 
 # Started the way a player starts it: from the Start menu.
-wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zoldan\Zoldan.lnk' >/dev/null 2>&1 &
+wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Зольдан\Зольдан.lnk' >/dev/null 2>&1 &
 window=""
 for _ in $(seq 300); do
   window=$(xdotool search --onlyvisible --class zoldan 2>/dev/null | head -1 || true)
@@ -57,4 +58,12 @@ for _ in $(seq 100); do
 done
 [ -f "$store" ] || fail "closing the installed game wrote no store"
 grep -q '^SizeX=" 8"' "$store" || fail "the store holds: $(cat "$store")"
+# Nothing but the store is left in the folder: no lock file, no copy.
+left=$(cd "$(dirname "$store")" && ls -A | grep -i '^zoldan' | tr '\n' ' ')
+[ "$left" = "zoldan.ini " ] || fail "beside the store: $left"
+# The list of installed programs names it in Russian too (the registry reaches its file once the
+# prefix's server ends).
+timeout 60 wineserver -w || true
+grep -qF '"DisplayName"="\x417\x43e\x43b\x44c\x434\x430\x43d"' "$WINEPREFIX/system.reg" ||
+  fail "the uninstall entry is not named \"Зольдан\": $(grep -F '"DisplayName"' "$WINEPREFIX/system.reg" | tail -1)"
 echo "installed into C:\\Zoldan, started from the Start menu, closed; store written"

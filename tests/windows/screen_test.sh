@@ -102,9 +102,12 @@ if [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
 fi
 mark() { stat -c %s "$record" 2>/dev/null || echo 0; }
 
-mkdir -p "$work/game"
-cp "$exe" "$(dirname "$exe")"/*.wav "$work/game/"
-wine "$work/game/zoldan.exe" >"$work/game.log" 2>&1 &
+# A folder with Cyrillic letters and a space, as under a Russian user's profile: the sounds must
+# play from there too.
+folder="$work/Игры Зольдан"
+mkdir -p "$folder"
+cp "$exe" "$(dirname "$exe")"/*.wav "$folder/"
+wine "$folder/zoldan.exe" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 
@@ -447,7 +450,7 @@ client_of_now() {
 
 # The user's session ends under a running game: it unloads as if closed, and keeps the new level.
 start_wm
-wine "$work/game/zoldan.exe" >>"$work/game.log" 2>&1 &
+wine "$folder/zoldan.exe" >>"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 if read -r wx wy ww wh < <(geometry_of "$title" 30); then

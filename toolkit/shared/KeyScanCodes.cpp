@@ -22,4 +22,12 @@ Key KeyOfScanCode(int code, bool extended)
     }
 }
 
+Key KeyOfCharacter(char32_t typed)
+{
+    switch (typed) {
+    case U'm': case U'M': case U'ь': case U'Ь': return Key::M;
+    default: return Key::None;
+    }
+}
+
 }

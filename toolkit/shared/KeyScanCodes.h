@@ -7,4 +7,8 @@ namespace tk {
 
 Key KeyOfScanCode(int code, bool extended);
 
+// Where the system gives a key no scan code of its place (a layout it does not know), the
+// character it types: the key that types "m" or "ь" marks, whichever layout is on.
+Key KeyOfCharacter(char32_t typed);
+
 }

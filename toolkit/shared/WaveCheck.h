@@ -1,5 +1,5 @@
 #pragma once
-// Whether a file's bytes are a whole PCM WAV of 8 or 16 bits, the only kind the game hands to a player.
+// Whether bytes are a whole PCM WAV of 8 or 16 bits, the only kind the game hands to a player.
 #include <string_view>
 
 namespace tk {

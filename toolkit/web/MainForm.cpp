@@ -5,6 +5,8 @@
 #include "toolkit/web/PageKeys.h"
 #include "toolkit/web/PictureImpl.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 
 namespace tk {
@@ -245,8 +247,9 @@ void MainForm::Impl::Focus(bool nowActive)
 
 void MainForm::Impl::PageHidden()
 {
-    // The page may never come back: the store is written as at the end of a game.
-    if (!ended) form.Unload();
+    // The page may never come back: the store is written now, as at the end of a game, an open
+    // dialog or not.
+    if (!ended) form.UnloadNow();
 }
 
 MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>(*this)) {}
@@ -268,6 +271,11 @@ void MainForm::CloseAndQuit()
     impl_->ended = true;
     impl_->menuBar.Close();
     zk_session_ended();
+}
+
+void MainForm::UnloadLater()
+{
+    emscripten_async_call([](void* form) { static_cast<MainForm*>(form)->Unload(); }, this, 0);
 }
 
 void MainForm::SetCaption(const std::string& caption)

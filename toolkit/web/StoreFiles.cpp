@@ -44,6 +44,9 @@ ReadResult Read(const std::string& path, std::string& bytes)
     return ReadResult::Read;
 }
 
+// A key has no links to follow: the store is written under its own name.
+std::optional<std::string> WriteTarget(const std::string& path) { return path; }
+
 bool MakeFolders(const std::string&) { return zk_store_usable() != 0; }
 bool FolderWritable(const std::string&) { return zk_store_usable() != 0; }
 

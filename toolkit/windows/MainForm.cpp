@@ -1,5 +1,6 @@
 #include "toolkit/windows/MainFormImpl.h"
 
+#include "toolkit/shared/AccessKeys.h"
 #include "toolkit/shared/KeyScanCodes.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
@@ -19,6 +20,25 @@ void MainForm::Impl::ResizeSurface(int w, int h)
     width = w;
     height = h;
     window->SetSurface(pixels.data(), width, height);
+}
+
+Key MainForm::Impl::KeyOf(bool down, int scanCode, bool extended, char32_t typed)
+{
+    // The main block's codes name a place, whatever it types. Past it, the system names no place
+    // (a layout it does not know gives such keys codes of their own): what the press typed
+    // tells, and its release is the same key.
+    if (scanCode > 0 && scanCode <= 0x58) return KeyOfScanCode(scanCode, extended);
+    const int code = scanCode | (extended ? 0x100 : 0);
+    if (!down) {
+        const auto held = keysByCharacter.find(code);
+        if (held == keysByCharacter.end()) return Key::None;
+        const Key key = held->second;
+        keysByCharacter.erase(held);
+        return key;
+    }
+    const Key key = KeyOfCharacter(typed);
+    if (key != Key::None) keysByCharacter[code] = key;
+    return key;
 }
 
 void MainForm::Impl::Dirty(const DirtyPixels& r)
@@ -43,10 +63,11 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
         if (MenuItem* item = MenuItemOfCommand(command)) item->Click();
     };
     events.close = [this] { Unload(); };
-    events.sessionEnd = [this] { Unload(); };
+    // The system may end the process as soon as this returns: no waiting for an open dialog.
+    events.sessionEnd = [this] { UnloadNow(); };
     events.resized = [this](int w, int h) { impl_->ResizeSurface(w, h); };
-    events.key = [this](bool down, int scanCode, bool extended, bool repeated, int shift) {
-        const Key key = KeyOfScanCode(scanCode, extended);
+    events.key = [this](bool down, int scanCode, bool extended, bool repeated, int shift, char32_t typed) {
+        const Key key = impl_->KeyOf(down, scanCode, extended, typed);
         if (key == Key::None) return;
         const int16_t s = (shift & 1) ? vbShiftMask : 0;
         if (!down) {
@@ -56,6 +77,7 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
         }
     };
     events.keysLost = [this] { Form_KeysLost(); };
+    events.menuKey = CaptionAtKey;
     events.caption = [this](int width, bool active, native::ui::CaptionBar& bar) {
         return impl_->PaintCaption(width, active, env_.captionLook, bar);
     };
@@ -76,6 +98,8 @@ void MainForm::CloseAndQuit()
     impl_->window->Hide();
     native::ui::Quit(0);
 }
+
+void MainForm::UnloadLater() { impl_->window->CloseLater(); }
 
 void MainForm::SetCaption(const std::string& caption)
 {

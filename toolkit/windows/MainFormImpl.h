@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,11 @@ struct MainForm::Impl {
         std::vector<uint32_t> pixels;
     } iconImage;                        // the icon as the caption draws it, kept while it fits
 
+    std::map<int, Key> keysByCharacter;   // keys known by their character, while held
+
     PixelView View() { return PixelView{pixels.data(), width, height, width}; }
+    // The board key of a key event, by its place, or by its character where the place is unknown.
+    Key KeyOf(bool down, int scanCode, bool extended, char32_t typed);
     void ResizeSurface(int w, int h);
     void Dirty(const DirtyPixels& r);
     // With no look handed in, the system's own.

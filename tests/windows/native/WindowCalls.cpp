@@ -33,6 +33,25 @@ uint32_t WindowPixel(void* hwnd, int x, int y)
 void SendNonClientPaint(void* hwnd) { SendMessageW(static_cast<HWND>(hwnd), WM_NCPAINT, 1, 0); }
 void SendActivation(void* hwnd, bool active) { SendMessageW(static_cast<HWND>(hwnd), WM_NCACTIVATE, active ? 1 : 0, 0); }
 
+int MenuCharChoice(void* hwnd, wchar_t typed, int menu)
+{
+    HMENU bar = GetMenu(static_cast<HWND>(hwnd));
+    HMENU target = menu < 0 ? bar : GetSubMenu(bar, menu);
+    const WPARAM kind = menu < 0 ? 0 : MF_POPUP;
+    const LRESULT r = SendMessageW(static_cast<HWND>(hwnd), WM_MENUCHAR, MAKEWPARAM(typed, kind), reinterpret_cast<LPARAM>(target));
+    return HIWORD(r) == MNC_EXECUTE ? int(LOWORD(r)) : -1;
+}
+
+void SendKey(void* hwnd, bool down, int scanCode, unsigned virtualKey, wchar_t typed)
+{
+    HWND h = static_cast<HWND>(hwnd);
+    const LPARAM lParam = LPARAM(1 | (scanCode << 16) | (down ? 0 : (3u << 30)));
+    if (down && typed) PostMessageW(h, WM_CHAR, typed, lParam);
+    SendMessageW(h, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, lParam);
+    MSG left;
+    while (PeekMessageW(&left, h, WM_CHAR, WM_CHAR, PM_REMOVE)) {}
+}
+
 void PumpMessages(int milliseconds)
 {
     const DWORD end = GetTickCount() + DWORD(milliseconds);

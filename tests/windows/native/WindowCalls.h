@@ -13,6 +13,12 @@ uint32_t WindowPixel(void* hwnd, int x, int y);
 // What the system sends for a frame to be painted and for a change of activation.
 void SendNonClientPaint(void* hwnd);
 void SendActivation(void* hwnd, bool active);
+// What the window answers when a character matched no access letter of its menu bar (menu -1)
+// or of the menu bar's popup at that place: the item it chooses, or -1.
+int MenuCharChoice(void* hwnd, wchar_t typed, int menu);
+// A key as the system hands it over: the press with the character it types already queued
+// (none for 0), or the release.
+void SendKey(void* hwnd, bool down, int scanCode, unsigned virtualKey, wchar_t typed);
 // Runs the thread's messages for a while, so that what was posted or invalidated is handled.
 void PumpMessages(int milliseconds);
 // How many more drawing objects the process could make now: what a paint leaks comes off it.

@@ -1,18 +1,22 @@
 // The sound player, a plug-in of its own: the multimedia libraries it links are loaded only
-// when the first sound is asked for, not with the game's first frame. The caller has checked
-// that the file is a whole PCM WAV of 8 or 16 bits and quietened the multimedia layer's messages.
+// when the game gets its audio output ready, not with the first frame. The caller has checked
+// that the sound is a whole PCM WAV of 8 or 16 bits and quietened the multimedia layer's messages.
+//
+// Sounds are started on a thread of their own: opening an output waits for the audio server,
+// and a click's repaint should not wait with it.
 //
 // Every request plays on an audio output of its own. A sound effect object reused for every
 // play loses plays: stopping it to start over is finished by its output later, and that late
 // "stopped" stops the play that was started in the meantime; after a few of those it stays
 // silent for good.
+#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QThread>
 #include <QtEndian>
 #include <cstdint>
 #include <map>
@@ -23,11 +27,8 @@ struct Wave {
     QByteArray samples;
 };
 
-bool Read(const QString& path, Wave& wave)
+bool Read(const QByteArray& all, Wave& wave)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray all = file.readAll();
     const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(all.constData() + at); };
     const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(all.constData() + at); };
     bool haveFormat = false;
@@ -40,19 +41,12 @@ bool Read(const QString& path, Wave& wave)
             wave.format.setSampleFormat(u16(at + 22) == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
             haveFormat = true;
         } else if (all.mid(at, 4) == "data") {
-            wave.samples = all.mid(at + 8, length);
+            wave.samples = QByteArray(all.constData() + at + 8, length);   // a copy: the caller's bytes go
             return haveFormat && wave.format.isValid();
         }
         at += 8 + length + (length & 1);
     }
     return false;
-}
-
-// What plays now, per file; kept reachable to the end, like everything a sound holds.
-std::map<QString, QPointer<QAudioSink>>& Playing()
-{
-    static auto& playing = *new std::map<QString, QPointer<QAudioSink>>;
-    return playing;
 }
 
 void Drop(QAudioSink* sink)
@@ -61,28 +55,79 @@ void Drop(QAudioSink* sink)
     sink->stop();
     sink->deleteLater();
 }
+
+// Lives on the sound thread with everything it plays.
+class Player : public QObject {
+public:
+    // The same sound asked for again while it still plays starts over.
+    void Play(const QString& name, const Wave& wave)
+    {
+        QPointer<QAudioSink>& current = playing_[name];
+        if (current) Drop(current);
+        auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), wave.format, this);
+        auto* source = new QBuffer(sink);
+        source->setData(wave.samples);
+        source->open(QIODevice::ReadOnly);
+        // A played-out sound stays until the next request replaces it, so that its output
+        // drains whole; one that failed (no audio server) goes at once.
+        QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+            if (state == QAudio::StoppedState) Drop(sink);
+        });
+        current = sink;
+        sink->start(source);
+    }
+private:
+    std::map<QString, QPointer<QAudioSink>> playing_;   // what plays now, per sound
+};
+
+// The sound thread and its player, started once and kept to the end of the application,
+// when the thread is stopped before the libraries below it go.
+Player* Started()
+{
+    static Player* player = [] {
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("zoldan sound"));
+        auto* made = new Player;
+        made->moveToThread(thread);
+        // Emitted on the sound thread as it ends, the last moment its outputs can go.
+        QObject::connect(thread, &QThread::finished, thread, [made] { delete made; }, Qt::DirectConnection);
+        QCoreApplication* app = QCoreApplication::instance();
+        QObject::connect(app, &QObject::destroyed, app, [thread] {
+            thread->quit();
+            thread->wait();
+            delete thread;
+        }, Qt::DirectConnection);
+        thread->start();
+        // The audio server is reached there before any sound, and a moment of silence opens the
+        // first stream, which takes longer than any later one; it is in the game's own sounds'
+        // format, 22050 Hz mono 16-bit, so that the first ding finds that path ready too.
+        QMetaObject::invokeMethod(made, [made] {
+            QAudioFormat format;
+            format.setSampleRate(22050);
+            format.setChannelCount(1);
+            format.setSampleFormat(QAudioFormat::Int16);
+            made->Play(QStringLiteral(" silence"), Wave{format, QByteArray(441 * 2, 0)});
+        }, Qt::QueuedConnection);
+        return made;
+    }();
+    return player;
+}
 }
 
-// Starts the WAV file at an absolute path, UTF-8, in the background; 1 once it is handed over.
-// The same sound asked for again while it still plays starts over.
-extern "C" Q_DECL_EXPORT int32_t ZoldanPlaySound(const char* path)
+// Starts the sound thread, which gets the audio output ready there; any thread may call it.
+extern "C" Q_DECL_EXPORT void ZoldanPrepareAudio()
 {
-    if (!path || !QCoreApplication::instance()) return 0;
-    const QString file = QString::fromUtf8(path);
+    if (QCoreApplication::instance()) Started();
+}
+
+// Starts a WAV held in memory, in the background; 1 once it is handed over. `name` tells the
+// sounds apart: the same one asked for again while it still plays starts over.
+extern "C" Q_DECL_EXPORT int32_t ZoldanPlayWave(const char* name, const char* bytes, int64_t size)
+{
+    if (!name || !bytes || size <= 0 || !QCoreApplication::instance()) return 0;
     Wave wave;
-    if (!Read(file, wave)) return 0;
-    QPointer<QAudioSink>& current = Playing()[file];
-    if (current) Drop(current);
-    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), wave.format);
-    auto* source = new QBuffer(sink);
-    source->setData(wave.samples);
-    source->open(QIODevice::ReadOnly);
-    // A played-out sound stays until the next request replaces it, so that its output drains
-    // whole; one that failed (no audio server) goes at once.
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::StoppedState) Drop(sink);
-    });
-    current = sink;
-    sink->start(source);
-    return 1;
+    if (!Read(QByteArray::fromRawData(bytes, qsizetype(size)), wave)) return 0;
+    Player* player = Started();
+    const QString key = QString::fromUtf8(name);
+    return QMetaObject::invokeMethod(player, [player, key, wave] { player->Play(key, wave); }, Qt::QueuedConnection) ? 1 : 0;
 }

@@ -17,7 +17,7 @@ constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-// The system's message font, as the system's own dialogs use it.
+// The system's message font, as the system's own dialogs use it, at the dialog's scale.
 HFONT DialogFont()
 {
     static const HFONT font = [] {
@@ -27,7 +27,14 @@ HFONT DialogFont()
             m.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
             if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, m.cbSize, &m, 0)) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
         }
-        return CreateFontIndirectW(&m.lfMessageFont);
+        // The system sizes it for the screen's DPI; the dialog is laid out at the whole factor the
+        // game's pixels are shown at, and its text goes with it.
+        LOGFONTW f = m.lfMessageFont;
+        HDC screen = GetDC(nullptr);
+        const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+        if (screen) ReleaseDC(nullptr, screen);
+        if (dpi > 0) f.lfHeight = MulDiv(f.lfHeight, 96 * Scale(), dpi);
+        return CreateFontIndirectW(&f);
     }();
     return font;
 }

@@ -46,6 +46,27 @@ RECT FrameAt96(BOOL menu)
     return r;
 }
 
+// The key that types this character in the layout on now; 0 when none does.
+int ScanCodeOfCharacter(wchar_t c)
+{
+    const HKL layout = GetKeyboardLayout(0);
+    const SHORT key = VkKeyScanExW(c, layout);
+    if (key == -1) return 0;
+    return int(MapVirtualKeyExW(LOBYTE(key), MAPVK_VK_TO_VSC, layout));
+}
+
+std::vector<std::string> MenuCaptions(HMENU menu)
+{
+    std::vector<std::string> captions;
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, UINT(i), text, 256, MF_BYPOSITION);
+        captions.push_back(Narrow(text, int(wcslen(text))));
+    }
+    return captions;
+}
+
 int ShiftState(WPARAM keys)
 {
     return ((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) | ((GetKeyState(VK_MENU) < 0) ? 4 : 0);
@@ -200,9 +221,13 @@ struct GameWindow::Impl {
     {
         const int shift = (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
                           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+        // The system queues the character of a press before it hands the press over.
+        char32_t typed = 0;
+        MSG next;
+        if (down && PeekMessageW(&next, hwnd, WM_CHAR, WM_CHAR, PM_NOREMOVE)) typed = char32_t(next.wParam);
         if (events.key)
             events.key(down, int((lParam >> 16) & 0xFF), (lParam & (1 << 24)) != 0, down && (lParam & (1 << 30)) != 0,
-                       shift);
+                       shift, typed);
     }
 
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -314,6 +339,14 @@ LRESULT GameWindow::Impl::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE && events.keysLost) events.keysLost();
         break;
+    // With a Latin layout on, the system finds no Cyrillic access letter for the key typed;
+    // the key's place does.
+    case WM_MENUCHAR: {
+        const int scanCode = ScanCodeOfCharacter(wchar_t(LOWORD(wParam)));
+        const int item = scanCode && events.menuKey ? events.menuKey(scanCode, MenuCaptions(reinterpret_cast<HMENU>(lParam))) : -1;
+        if (item >= 0) return MAKELRESULT(item, MNC_EXECUTE);
+        break;
+    }
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hwnd) buttonsDown = 0;
         return 0;
@@ -413,6 +446,8 @@ void GameWindow::Show()
 }
 
 void GameWindow::Hide() { ShowWindow(impl_->hwnd, SW_HIDE); }
+
+void GameWindow::CloseLater() { PostMessageW(impl_->hwnd, WM_CLOSE, 0, 0); }
 
 void GameWindow::SetClientSize(int width, int height)
 {

@@ -40,9 +40,13 @@ struct GameWindowEvents {
     std::function<void()> sessionEnd;               // the user's session is ending
     std::function<void(int width, int height)> resized;   // the client area, game pixels
     // A key pressed or released: its set-1 scan code and extended flag, whether it is the
-    // keyboard's repeat of a held key, and shift as for the mouse. Keys with Alt stay the menu's.
-    std::function<void(bool down, int scanCode, bool extended, bool repeated, int shift)> key;
+    // keyboard's repeat of a held key, shift as for the mouse, and the character a press types
+    // (0 for none, and for a release). Keys with Alt stay the menu's.
+    std::function<void(bool down, int scanCode, bool extended, bool repeated, int shift, char32_t typed)> key;
     std::function<void()> keysLost;                 // the window lost the keyboard
+    // A key in the menu bar (with Alt) or in an open menu that matched no access letter: which of
+    // these captions it stands for, by the key's set-1 scan code, or -1.
+    std::function<int(int scanCode, const std::vector<std::string>& captions)> menuKey;
     // Paints the caption bar for a window this wide, active or not; false: the system's alone.
     std::function<bool(int width, bool active, CaptionBar& bar)> caption;
 };
@@ -62,6 +66,7 @@ public:
     void RepaintFrame();   // the frame and caption, at once
     void Show();
     void Hide();
+    void CloseLater();   // a close request queued behind the messages waiting now
 
     // The client area exactly this size, below the menu bar however tall the system makes it.
     void SetClientSize(int width, int height);
