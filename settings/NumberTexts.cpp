@@ -1,6 +1,5 @@
 #include "settings/NumberTexts.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -83,10 +82,11 @@ double ToDouble(const NumberParts& parts)
     } else if (magnitude < -400) {
         value = 0;
     } else {
+        // Digits and an exponent only, so no locale's decimal point can reach strtod (every
+        // standard library has it; some still lack from_chars for double). Out of range it
+        // gives infinity, or the nearest denormal or zero.
         const std::string text = significant + "e" + std::to_string(exponent);
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc::result_out_of_range)
-            value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = std::strtod(text.c_str(), nullptr);
     }
     return parts.negative ? -value : value;
 }

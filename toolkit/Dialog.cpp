@@ -5,6 +5,7 @@
 #include "toolkit/shared/Unloading.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
@@ -190,7 +191,9 @@ void DialogForm::Show(MainForm& owner)
     const int first = order.empty() ? -1 : order.front();
     std::function<void()> shown;
     if (const Environment& env = owner.Env(); env.dialogShown) shown = [this, &env] { ShownNow(env); };
+    DialogForm* const outer = std::exchange(owner.dialog_, this);
     const bool running = native_->RunModal(first, shown);
+    owner.dialog_ = outer;
     if (!running && loaded_) {
         // The program is ending under the dialog: it still unloads, whatever it would say.
         Unload();

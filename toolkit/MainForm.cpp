@@ -2,6 +2,8 @@
 // screen and take it away again.
 #include "toolkit/MainForm.h"
 
+#include "toolkit/Dialog.h"
+
 #include "toolkit/shared/FormList.h"
 #include "toolkit/shared/Unloading.h"
 
@@ -40,6 +42,17 @@ void MainForm::Show()
 }
 
 void MainForm::Unload()
+{
+    // The game applies a dialog's result only when the dialog's Show returns: store after that.
+    if (dialog_) {
+        dialog_->Unload();
+        UnloadLater();
+        return;
+    }
+    UnloadNow();
+}
+
+void MainForm::UnloadNow()
 {
     if (!RunUnload(loaded_, unloading_, [this](int16_t& cancel) { Form_Unload(cancel); })) return;
     Env().store.Flush();

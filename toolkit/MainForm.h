@@ -39,7 +39,9 @@ public:
     virtual void Form_KeysLost() {}
 
     // Life: Load runs Form_Load; Show puts the window on the screen; Unload runs Form_Unload
-    // once and, unless cancelled, closes the window and ends the program.
+    // once and, unless cancelled, closes the window and ends the program. With a dialog open
+    // over the window, Unload closes the dialog first and unloads the window once the dialog
+    // has returned its result.
     void Load();
     void Show();
     void Unload();
@@ -90,6 +92,9 @@ private:
     // What each backend does for Show and for a finished Unload.
     void PutOnScreen();
     void CloseAndQuit();
+    void UnloadLater();   // from the outermost event loop, once the current event is done
+    // Unloads at once, whatever dialog is open: for an end that will not wait for the dialog.
+    void UnloadNow();
     // Keeps the form on the list of those the program's end unloads, while it lives.
     struct Listing {
         explicit Listing(MainForm* form);
@@ -98,6 +103,7 @@ private:
     };
     Environment& env_;
     std::unique_ptr<Impl> impl_;
+    DialogForm* dialog_ = nullptr;   // the modal dialog open over the window, set by its Show
     bool loaded_ = false;
     bool unloading_ = false;
     Listing listing_{this};

@@ -1,8 +1,8 @@
 // The settings store.
 //
-// A flush takes a lock that the system drops when its holder dies (a lock file left behind by a
-// killed writer must never hang the next game), reads the file as it is now, renders the merged
-// entries, and moves a flushed copy over the file, so the file is always whole.
+// A flush takes a lock that the system drops when its holder dies (a killed writer must never
+// hang the next game), reads the file as it is now, renders this game's changes over it, and
+// moves a flushed copy over the file, so the file is always whole.
 #include "toolkit/SettingsStore.h"
 
 #include "toolkit/shared/IniText.h"
@@ -21,22 +21,27 @@ std::unique_ptr<ini::Document> ReadView(const std::string& path)
     return std::make_unique<ini::Document>(ini::Parse(bytes));
 }
 
+using Values = std::map<std::string, std::string>;
+
 std::string KeyPath(const std::string& section, const std::string& key) { return section + '/' + key; }
 
 // Nothing is said when the store cannot be written: the game goes on with what it has. A file
 // that exists but cannot be read is left alone rather than replaced by one that lost what it held.
-bool Write(const std::string& path, const std::map<std::string, std::string>& saved)
+bool Write(const std::string& path, const Values& saved, const Values& changed)
 {
-    const std::string folder = files::FolderOf(path);
+    const std::optional<std::string> target = files::WriteTarget(path);
+    if (!target) return false;
+    const std::string folder = files::FolderOf(*target);
     if (!files::MakeFolders(folder)) return false;
-    // Nothing is left beside a store that will not be replaced, not even the lock.
     std::string current;
-    if (files::Read(path, current) == files::ReadResult::Unreadable || !files::FolderWritable(folder)) return false;
-    const files::WriteLock lock(path);
+    if (files::Read(*target, current) == files::ReadResult::Unreadable || !files::FolderWritable(folder)) return false;
+    const files::WriteLock lock(*target);
     if (!lock.Opened()) return false;
-    // Again under the lock: another game may have replaced it since.
-    if (files::Read(path, current) == files::ReadResult::Unreadable) return false;
-    return files::ReplaceWhole(path, ini::Render(ini::Parse(current), saved));
+    // Again under the lock: another game may have replaced it since, and what it wrote stays
+    // wherever this game changed nothing. A damaged file is not carried over: all is written.
+    if (files::Read(*target, current) == files::ReadResult::Unreadable) return false;
+    const ini::Document now = ini::Parse(current);
+    return files::ReplaceWhole(*target, ini::Render(now, now.wellFormed ? changed : saved));
 }
 
 }
@@ -64,8 +69,12 @@ void SettingsStore::Save(const std::string& section, const std::string& key, con
 
 bool SettingsStore::Flush()
 {
-    if (saved_.empty()) return true;
-    if (!Write(path_, saved_)) return false;
+    // A value saved as it was read is no change: another game's value for it is kept.
+    Values changed;
+    for (const auto& [path, value] : saved_)
+        if (ini::Value(*view_, path) != value) changed.emplace(path, value);
+    if (saved_.empty() || (changed.empty() && view_->wellFormed)) return true;
+    if (!Write(path_, saved_, changed)) return false;
     saved_.clear();
     view_ = ReadView(path_);
     return true;

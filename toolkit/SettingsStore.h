@@ -1,6 +1,8 @@
 #pragma once
 // The per-user settings store: text values addressed by section and key in one INI file, read
-// once. Saved values gather in memory until Flush writes the file, whole or not at all.
+// once. Saved values that differ from what was read gather in memory until Flush writes them
+// over what the file holds then, whole or not at all: two games at once keep each other's
+// changes.
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ public:
 private:
     std::string path_;
     std::unique_ptr<ini::Document> view_;        // the file as read
-    std::map<std::string, std::string> saved_;   // saved since the last flush, by "section/key"
+    std::map<std::string, std::string> saved_;   // changed since the file was read, by "section/key"
 };
 
 }

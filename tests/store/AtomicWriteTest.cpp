@@ -218,16 +218,22 @@ TEST(AtomicWriteTest, TwoWritersAtOnceLeaveOneOfThemWhole)
 }
 
 // Two real games on one store: the first loads one level, then the store is changed under it so
-// that the second loads another; both are closed at once.
-TEST(AtomicWriteTest, TwoGamesClosingAtOnceLeaveOneOfThemWhole)
+// that the second loads another; both are closed at once. Each writes only what it changed (the
+// board sizes of its level): the sizes come whole from one of them, the rest stays as the file had it.
+TEST(AtomicWriteTest, TwoGamesClosingAtOnceLeaveTheChangesOfOneWhole)
 {
     Folder config;
     const std::string file = config / "zoldan.ini";
     const auto env = GameEnvironment(config.Path(), config / "scratch");
-    const std::string storeA = "[Settings]\nRang=1\n[Records]\nName0=Аня\nTime0=11\nName1=Аня\nTime1=12\nName2=Аня\nTime2=13\n";
-    const std::string storeB = "[Settings]\nRang=2\n[Records]\nName0=Боря\nTime0=21\nName1=Боря\nTime1=22\nName2=Боря\nTime2=23\n";
-    const Entries gameA = GameEntries(16, 16, 40, 1, {{"Аня", 11}, {"Аня", 12}, {"Аня", 13}});
+    // In the game's own spelling (" 11"), so that only the sizes differ from what the games write.
+    const std::string storeA = "[Settings]\nRang=\" 1\"\n[Records]\nName0=Аня\nTime0=\" 11\"\nName1=Аня\nTime1=\" 12\"\n"
+                               "Name2=Аня\nTime2=\" 13\"\n";
+    const std::string storeB = "[Settings]\nRang=\" 2\"\n[Records]\nName0=Боря\nTime0=\" 21\"\nName1=Боря\nTime1=\" 22\"\n"
+                               "Name2=Боря\nTime2=\" 23\"\n";
     const Entries gameB = GameEntries(30, 16, 99, 2, {{"Боря", 21}, {"Боря", 22}, {"Боря", 23}});
+    Entries gameA = gameB;   // A changed only the sizes: the rest is what B found
+    for (const auto& [key, value] : GameEntries(16, 16, 40, 1, {}))
+        if (key != "Settings/Rang") gameA[key] = value;
 
     auto Start = [&](const std::string& store, const std::string& out) {
         WriteBytes(config / "next.ini", store);
@@ -250,12 +256,13 @@ TEST(AtomicWriteTest, TwoGamesClosingAtOnceLeaveOneOfThemWhole)
         ASSERT_EQ(b->Wait(30s), 0) << b->Output();
         const Parsed parsed = ParseStore(file);
         ASSERT_TRUE(parsed.wellFormed) << "round " << round;
+        ASSERT_EQ(parsed.entries.size(), 10u) << "round " << round << ": " << ReadBytes(file);
         const bool holdsA = HoldsAll(parsed.entries, gameA);
         const bool holdsB = HoldsAll(parsed.entries, gameB);
         ASSERT_NE(holdsA, holdsB) << "round " << round << ": " << ReadBytes(file);
         (holdsA ? wonA : wonB)++;
     }
-    std::printf("%d rounds of two games: the first won %d, the second %d\n", rounds, wonA, wonB);
+    std::printf("%d rounds of two games: the first closed last %d times, the second %d\n", rounds, wonA, wonB);
     RecordProperty("game_rounds", rounds);
 }
 

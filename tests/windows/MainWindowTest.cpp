@@ -1,13 +1,17 @@
 // The game window over the real system: its client area is exactly the size asked for, below
 // the menu bar as the system really draws it, also when the bar needs more than one line; and
 // its menus open from the keys of their Cyrillic access letters with a Latin layout on, and its
-// keys are known by their place, or by what they type where the system knows no place.
+// keys are known by their place, or by what they type where the system knows no place. A close
+// request while a dialog is open waits for the dialog's result.
 #include "TestServices.h"
 #include "native/WindowCalls.h"
+#include "toolkit/App.h"
+#include "toolkit/Dialog.h"
 #include "toolkit/MainForm.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +41,49 @@ TEST(MainWindowTest, AMenuBarThatWrapsTakesNothingFromTheClientArea)
     for (const char* caption : {"&Игра", "&Правка", "&Вид", "&Сервис", "&Окно", "&Справка", "&Разное"})
         form.AddMenu(caption).AddItem("Пункт", [] {});
     EXPECT_EQ(ClientOf(form), std::pair(152, 195)) << "seven menus do not fit on one line 152 pixels wide";
+}
+
+// A close request (the console closing, the session ending) while a dialog is open: the dialog
+// closes as its close button would, and the window unloads only after the dialog's Show has
+// returned, so that what the dialog handed back is what the window stores.
+TEST(MainWindowTest, AClosingWhileADialogIsOpenUnloadsAfterTheDialogReturns)
+{
+    struct Named : tk::DialogForm {
+        Named()
+        {
+            SetCaption("Имя");
+            SetClientSize(200, 80);
+        }
+        void Form_Unload(int16_t&) override { result = Text1.Text(); }
+        tk::TextBox& Text1 = AddTextBox(8, 8, 120, 19);
+        std::string result;
+    };
+    struct Game : tk::MainForm {
+        using tk::MainForm::MainForm;
+        void Form_Unload(int16_t&) override { storedName = name.empty() ? "(nothing yet)" : name; }
+        std::string name, storedName;
+    };
+
+    int argc = 1;
+    char program[] = "test";
+    char* argv[] = {program, nullptr};
+    tk::Application app(argc, argv);
+    test_services::Services services;
+    Game game(services.env);
+    game.SetClientSize(152, 195);
+    game.Show();
+    Named dialog;
+    services.env.dialogShown = [&](tk::DialogForm& shown) {
+        static_cast<Named&>(shown).Text1.SetText("Keys");
+        game.Unload();
+    };
+    dialog.Show(game);
+    EXPECT_EQ(dialog.result, "Keys") << "the dialog closed as its close button would";
+    EXPECT_TRUE(game.Loaded()) << "still loaded while the dialog's Show was running";
+    game.name = dialog.result;
+    app.Exec();
+    EXPECT_FALSE(game.Loaded());
+    EXPECT_EQ(game.storedName, "Keys");
 }
 
 // The test prefix has the US layout: "b" is typed by the key of "И", "," by that of "Б", "h" by

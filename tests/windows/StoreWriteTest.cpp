@@ -189,7 +189,7 @@ TEST_F(StoreWriteTest, CyrillicFolderAndLeavesNoScratchFiles)
     EXPECT_EQ(Open().Get("Records", "Name0", ""), "Пётр");
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"zoldan.ini", "zoldan.ini.lock"}));
+    EXPECT_EQ(names, (std::set<std::string>{"zoldan.ini"}));
 }
 
 }

@@ -58,6 +58,9 @@ for _ in $(seq 100); do
 done
 [ -f "$store" ] || fail "closing the installed game wrote no store"
 grep -q '^SizeX=" 8"' "$store" || fail "the store holds: $(cat "$store")"
+# Nothing but the store is left in the folder: no lock file, no copy.
+left=$(cd "$(dirname "$store")" && ls -A | grep -i '^zoldan' | tr '\n' ' ')
+[ "$left" = "zoldan.ini " ] || fail "beside the store: $left"
 # The list of installed programs names it in Russian too (the registry reaches its file once the
 # prefix's server ends).
 timeout 60 wineserver -w || true

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace tk {
 
@@ -26,19 +27,37 @@ std::string AppExeName()
 }
 
 namespace {
-// Qt aborts with a core dump when its platform cannot open a display; say so plainly instead.
-bool DisplayReachable()
+// An X server that answers at DISPLAY, held by the connection that asked: a server without
+// other clients resets when its last one leaves, and Qt must connect before this one goes.
+struct XProbe {
+    xcb_connection_t* connection = nullptr;
+    bool Answers()
+    {
+        if (qgetenv("DISPLAY").isEmpty()) return false;
+        connection = xcb_connect(nullptr, nullptr);
+        return !xcb_connection_has_error(connection);
+    }
+    ~XProbe()
+    {
+        if (connection) xcb_disconnect(connection);
+    }
+};
+
+// Qt aborts with a core dump when its platform cannot open a display (DISPLAY unset, or naming
+// a server that is gone); say so plainly instead.
+bool DisplayReachable(XProbe& x)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.startsWith("wayland")) return !qgetenv("WAYLAND_DISPLAY").isEmpty();
-    if (platform.startsWith("xcb")) return !qgetenv("DISPLAY").isEmpty();
+    if (platform.startsWith("xcb")) return x.Answers();
     if (!platform.isEmpty()) return true;
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (!qgetenv("WAYLAND_DISPLAY").isEmpty()) return true;
+    return x.Answers();
 }
 
 int signalPipe[2] = {-1, -1};
 
-// Only wakes the event loop; the closing itself happens there, like any other close.
+// Only wakes the event loop; the closing itself happens there, like "Выход".
 void OnSignal(int)
 {
     const char byte = 1;
@@ -58,7 +77,7 @@ struct Application::Impl {
         QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [] {
             char byte;
             [[maybe_unused]] ssize_t n = read(signalPipe[0], &byte, 1);
-            QApplication::closeAllWindows();
+            UnloadAllForms();
         });
         struct sigaction action = {};
         action.sa_handler = OnSignal;
@@ -70,19 +89,18 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv)
 {
-    if (!DisplayReachable()) {
-        std::fprintf(stderr, "zoldan: no display to open the game window on (DISPLAY is not set)\n");
+    XProbe x;
+    if (!DisplayReachable(x)) {
+        std::fprintf(stderr, "zoldan: no display to open the game window on (DISPLAY is not set or its server does not answer)\n");
         std::exit(1);
     }
     // Our menu bar lives inside our own frame; never look for a desktop-wide one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     impl_ = std::make_unique<Impl>(argc, argv);
     impl_->CatchSignals();
-    // The desktop session ending closes the game like its close button; whatever else ends the
-    // event loop still unloads the windows first.
-    QObject::connect(&impl_->app, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
-        QApplication::closeAllWindows();
-    });
+    // The desktop session ending closes the game like "Выход", an open dialog first; whatever
+    // else ends the event loop still unloads the windows first.
+    QObject::connect(&impl_->app, &QGuiApplication::commitDataRequest, [](QSessionManager&) { UnloadAllForms(); });
     QObject::connect(&impl_->app, &QCoreApplication::aboutToQuit, [] { UnloadAllForms(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace tk {
 
@@ -36,6 +37,11 @@ void MainForm::CloseAndQuit()
 {
     impl_->frame->hide();
     QCoreApplication::quit();
+}
+
+void MainForm::UnloadLater()
+{
+    QTimer::singleShot(0, impl_->frame, [this] { Unload(); });
 }
 
 void MainForm::SetCaption(const std::string& caption)

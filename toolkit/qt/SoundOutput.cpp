@@ -73,8 +73,12 @@ protected:
         done_ = true;
         // The zero timer runs once this paint has gone out and the queued events are done.
         QTimer::singleShot(0, this, [this] {
-            Loading(std::launch::async);
-            QCoreApplication::instance()->removeEventFilter(this);
+            QCoreApplication* app = QCoreApplication::instance();
+            // The loading thread reaches into the application: it must be done before the
+            // application goes, as when a game is closed while its player still loads.
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                             [loading = Loading(std::launch::async)] { loading.wait(); });
+            app->removeEventFilter(this);
             deleteLater();
         });
         return false;

@@ -1,16 +1,22 @@
 #pragma once
 // What the settings store needs of the file system; each backend provides it.
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tk::store_files {
 
-// The store of one application name: <config folder>/<name>.ini.
+// The store of one application name: <config folder>/<name>.ini; empty when there is no
+// config folder to be found.
 std::string StorePath(const std::string& appName);
 std::string FolderOf(const std::string& path);
 
 enum class ReadResult { Missing, Read, Unreadable };
 ReadResult Read(const std::string& path, std::string& bytes);
+
+// The file a write replaces: the store, or the regular file its link leads to; nothing when
+// the store is not to be written (a link to anything else, a read-only file).
+std::optional<std::string> WriteTarget(const std::string& path);
 
 // Creates the folder and those above it; true when it exists afterwards.
 bool MakeFolders(const std::string& folder);
@@ -31,7 +37,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Replaces the file whole: a flushed temporary file moved over it, or nothing at all.
+// Replaces the file whole: a flushed copy with the old file's permissions moved over it, or
+// nothing at all. Copies that killed writers left beside it long ago go first.
 bool ReplaceWhole(const std::string& path, const std::string& bytes);
 
 }

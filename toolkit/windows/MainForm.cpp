@@ -63,7 +63,8 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
         if (MenuItem* item = MenuItemOfCommand(command)) item->Click();
     };
     events.close = [this] { Unload(); };
-    events.sessionEnd = [this] { Unload(); };
+    // The system may end the process as soon as this returns: no waiting for an open dialog.
+    events.sessionEnd = [this] { UnloadNow(); };
     events.resized = [this](int w, int h) { impl_->ResizeSurface(w, h); };
     events.key = [this](bool down, int scanCode, bool extended, bool repeated, int shift, char32_t typed) {
         const Key key = impl_->KeyOf(down, scanCode, extended, typed);
@@ -97,6 +98,8 @@ void MainForm::CloseAndQuit()
     impl_->window->Hide();
     native::ui::Quit(0);
 }
+
+void MainForm::UnloadLater() { impl_->window->CloseLater(); }
 
 void MainForm::SetCaption(const std::string& caption)
 {

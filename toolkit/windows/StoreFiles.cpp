@@ -1,5 +1,5 @@
 // The store's files on Windows, over the system calls in native/: %APPDATA%\<name>.ini, or
-// $XDG_CONFIG_HOME/<name>.ini when that is set; a LockFileEx lock on <store>.lock.
+// $XDG_CONFIG_HOME/<name>.ini when that is set; a named mutex per store as the lock.
 #include "toolkit/shared/StoreFiles.h"
 
 #include "toolkit/windows/native/StoreFiles.h"
@@ -12,7 +12,8 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 std::string StorePath(const std::string& appName)
 {
     std::string folder = native::store::ConfigFolder();
-    if (!folder.empty() && !IsSeparator(folder.back())) folder += '\\';
+    if (folder.empty()) return {};
+    if (!IsSeparator(folder.back())) folder += '\\';
     return folder + appName + ".ini";
 }
 
@@ -33,13 +34,20 @@ ReadResult Read(const std::string& path, std::string& bytes)
     }
 }
 
+// Links are not followed here: the store is the file at its path.
+std::optional<std::string> WriteTarget(const std::string& path)
+{
+    if (path.empty() || native::store::ReadOnly(path)) return std::nullopt;
+    return path;
+}
+
 bool MakeFolders(const std::string& folder) { return native::store::MakeFolders(folder); }
 
-// Rights on Windows folders are lists, not bits: the lock file's creation is the test.
+// Rights on Windows folders are lists, not bits: the copy's creation is the test.
 bool FolderWritable(const std::string&) { return true; }
 
 struct WriteLock::Impl {
-    explicit Impl(const std::string& storePath) : lock(storePath + ".lock") {}
+    explicit Impl(const std::string& storePath) : lock(storePath) {}
     native::store::WriteLock lock;
 };
 

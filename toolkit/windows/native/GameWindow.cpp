@@ -447,6 +447,8 @@ void GameWindow::Show()
 
 void GameWindow::Hide() { ShowWindow(impl_->hwnd, SW_HIDE); }
 
+void GameWindow::CloseLater() { PostMessageW(impl_->hwnd, WM_CLOSE, 0, 0); }
+
 void GameWindow::SetClientSize(int width, int height)
 {
     const int w = std::max(0, width) * Scale(), h = std::max(0, height) * Scale();

@@ -66,6 +66,7 @@ public:
     void RepaintFrame();   // the frame and caption, at once
     void Show();
     void Hide();
+    void CloseLater();   // a close request queued behind the messages waiting now
 
     // The client area exactly this size, below the menu bar however tall the system makes it.
     void SetClientSize(int width, int height);

@@ -24,13 +24,79 @@ std::wstring Environment(const wchar_t* name)
 }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// "C:\...", "\\server\..." or "\..." : a relative XDG_CONFIG_HOME is ignored, as on Linux.
+bool IsAbsolute(const std::wstring& path)
+{
+    if (!path.empty() && IsSeparator(path[0])) return true;
+    return path.size() > 2 && path[1] == L':' && IsSeparator(path[2]);
+}
+
+// The copies a write moves over the store are <name>.new-<process>-<count>.
+constexpr const wchar_t* kCopyMark = L".new-";
+// A write takes milliseconds: a copy this old (in 100-ns units) is one a killed game left behind.
+constexpr ULONGLONG kStale = 60ull * 10'000'000ull;
+
+bool IsCopySuffix(const std::wstring& suffix)
+{
+    const size_t dash = suffix.find(L'-');
+    if (dash == 0 || dash == std::wstring::npos || dash + 1 == suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i)
+        if (i != dash && (suffix[i] < L'0' || suffix[i] > L'9')) return false;
+    return true;
+}
+
+ULONGLONG Ticks(const FILETIME& t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; }
+
+void RemoveStaleCopies(const std::wstring& target)
+{
+    size_t slash = target.size();
+    while (slash > 0 && !IsSeparator(target[slash - 1])) --slash;
+    const std::wstring folder = target.substr(0, slash), name = target.substr(slash) + kCopyMark;
+    FILETIME nowTime;
+    GetSystemTimeAsFileTime(&nowTime);
+    const ULONGLONG now = Ticks(nowTime);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((target + kCopyMark + L"*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring entry = found.cFileName;
+            if (entry.size() <= name.size() || entry.compare(0, name.size(), name) != 0) continue;
+            if (!IsCopySuffix(entry.substr(name.size())) || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+            if (now - Ticks(found.ftLastWriteTime) > kStale) DeleteFileW((folder + entry).c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    // Earlier versions locked a file beside the store; nothing uses it now.
+    DeleteFileW((target + L".lock").c_str());
+}
+
+// One name per store, whatever the spelling of its path: case and separators do not count.
+std::wstring MutexName(const std::string& storePath)
+{
+    std::wstring wide = Widen(storePath);
+    std::wstring full(32768, L'\0');
+    const DWORD n = GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr);
+    if (n > 0 && n < full.size()) wide = full.substr(0, n);
+    CharLowerBuffW(wide.data(), DWORD(wide.size()));
+    unsigned long long hash = 14695981039346656037ull;
+    for (wchar_t c : wide) {
+        hash ^= (c == L'/' ? L'\\' : c);
+        hash *= 1099511628211ull;
+    }
+    wchar_t hex[17];
+    for (int i = 15; i >= 0; --i, hash >>= 4) hex[i] = L"0123456789abcdef"[hash & 15];
+    hex[16] = 0;
+    return std::wstring(L"Local\\settings-store-") + hex;
+}
 
 }
 
 std::string ConfigFolder()
 {
     const std::wstring xdg = Environment(L"XDG_CONFIG_HOME");
-    if (!xdg.empty()) return Narrow(xdg);
+    if (IsAbsolute(xdg)) return Narrow(xdg);
     const std::wstring appData = Environment(L"APPDATA");
     if (!appData.empty()) return Narrow(appData);
     PWSTR known = nullptr;
@@ -38,6 +104,12 @@ std::string ConfigFolder()
     if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK) folder = Narrow(known);
     CoTaskMemFree(known);
     return folder;
+}
+
+bool ReadOnly(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes)
@@ -83,33 +155,31 @@ bool MakeFolders(const std::string& folder)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-WriteLock::WriteLock(const std::string& lockPath)
+WriteLock::WriteLock(const std::string& storePath)
 {
-    const HANDLE file = CreateFileW(Widen(lockPath).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName(storePath).c_str());
+    if (!mutex) return;
+    handle_ = mutex;
     // A writer holds it for milliseconds; one that is stuck must not hang this game's close, and
-    // the move below keeps the file whole even without the lock.
-    for (int tries = 0; tries < 500; ++tries) {
-        OVERLAPPED at{};
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) break;
-        Sleep(10);
-    }
-    handle_ = file;
+    // the move below keeps the file whole even without the lock. A holder that died hands it on.
+    const DWORD waited = WaitForSingleObject(mutex, 5000);
+    held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
 }
 
 WriteLock::~WriteLock()
 {
-    if (handle_) CloseHandle(handle_);   // closing releases the lock
+    if (!handle_) return;
+    if (held_) ReleaseMutex(handle_);
+    CloseHandle(handle_);
 }
 
 bool ReplaceWhole(const std::string& path, const std::string& bytes)
 {
     static std::atomic<unsigned> counter{0};
     const std::wstring target = Widen(path);
+    RemoveStaleCopies(target);
     const std::wstring temporary =
-        target + L".new-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
+        target + kCopyMark + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
     const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                     nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -122,6 +192,10 @@ bool ReplaceWhole(const std::string& path, const std::string& bytes)
     }
     ok = ok && FlushFileBuffers(file);
     CloseHandle(file);
+    // The old file's hidden or system attribute stays with the store.
+    const DWORD old = GetFileAttributesW(target.c_str());
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (ok && old != INVALID_FILE_ATTRIBUTES && (old & kept)) SetFileAttributesW(temporary.c_str(), old & kept);
     // Another program (a virus scanner, a backup) may hold the old file for a moment.
     for (int tries = 0; ok && tries < 50; ++tries) {
         if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) break;

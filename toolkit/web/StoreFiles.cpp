@@ -1,0 +1,64 @@
+// The store's "files" in the page: the store is one text in localStorage under its name, written
+// whole by one call, so of two tabs writing at once the later text stands whole. The program's
+// own files (pictures, sounds) come packed beside it and are read by their path from "/".
+#include "toolkit/shared/StoreFiles.h"
+
+#include "toolkit/web/PageCalls.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tk::store_files {
+
+std::string StorePath(const std::string& appName) { return appName + ".ini"; }
+
+std::string FolderOf(const std::string&) { return {}; }
+
+namespace {
+ReadResult ReadPacked(const std::string& path, std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return ReadResult::Missing;
+    // In one read: each read is a call out to the page's file system.
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    bytes.resize(size_t(std::max(size, 0L)));
+    const bool failed = size < 0 || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size();
+    std::fclose(file);
+    return failed ? ReadResult::Unreadable : ReadResult::Read;
+}
+}
+
+ReadResult Read(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    if (!path.empty() && path[0] == '/') return ReadPacked(path, bytes);
+    int found = 0;
+    char* text = zk_store_read(path.c_str(), &found);
+    if (found < 0) return ReadResult::Unreadable;
+    if (!text) return ReadResult::Missing;
+    bytes = text;
+    std::free(text);
+    return ReadResult::Read;
+}
+
+// A key has no links to follow: the store is written under its own name.
+std::optional<std::string> WriteTarget(const std::string& path) { return path; }
+
+bool MakeFolders(const std::string&) { return zk_store_usable() != 0; }
+bool FolderWritable(const std::string&) { return zk_store_usable() != 0; }
+
+// A page's script runs alone in its tab, and a write is one call: nothing to wait for.
+struct WriteLock::Impl {};
+WriteLock::WriteLock(const std::string&) : impl_(std::make_unique<Impl>()) {}
+WriteLock::~WriteLock() = default;
+bool WriteLock::Opened() const { return true; }
+
+bool ReplaceWhole(const std::string& path, const std::string& bytes)
+{
+    return zk_store_write(path.c_str(), bytes.c_str()) != 0;
+}
+
+}
