@@ -83,6 +83,9 @@ class PageCase(unittest.TestCase):
         self.url = self.server.__enter__()
         self.browser = Browser()
         self.addCleanup(self.close)
+        # A player's page has the focus; a headless browser gives it only sometimes (never on a
+        # fresh minimal system), and the caption shows which.
+        self.browser.cdp("Emulation.setFocusEmulationEnabled", {"enabled": True})
         if self.frozen:
             self.browser.before_every_page(FREEZE)
         self.browser.before_every_page(WATCH)
