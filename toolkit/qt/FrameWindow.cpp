@@ -100,13 +100,32 @@ void FrameWidget::HoldPixels(const QRect& clientRect)
 void FrameWidget::PaintWholeFrame()
 {
     // A hidden window is painted when shown; a new size is painted once it has been told.
-    if (!isVisible() || frameStale_) return;
+    if (!isVisible() || frameStale_ || firstFrameDue_) return;
+    ++framePaints;
     PaintNonClient(active, false);
+}
+
+// A new window is activated as it comes up, mostly before its first paint: the frame waits for
+// that paint, and an activation that came first is painted once, as an activation paints it.
+void FrameWidget::PaintFirstFrame(const QRegion& painting)
+{
+    firstFrameDue_ = false;
+    ++framePaints;
+    painting_ = true;
+    PaintNonClient(active, active);
+    painting_ = false;
+    const QRegion rest = QRegion(rect()) - painting;
+    if (!rest.isEmpty()) update(rest);
+}
+
+// Inside a paint the changed pixels go to the screen with it.
+void FrameWidget::ShowChanges()
+{
+    if (!painting_) update();
 }
 
 void FrameWidget::PaintNonClient(bool activeLook, bool captionOnTop)
 {
-    if (!captionOnTop) ++framePaints;
     const QRegion whole(nonClient.rect());
     if (!captionPainter) {
         PaintFrame(whole, activeLook);
@@ -140,7 +159,7 @@ CaptionPainted FrameWidget::PaintCaptionBar(bool activeLook)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(copy.topLeft(), bar, copy);
     captionTextDue_ -= copy;
-    update();
+    ShowChanges();
     return painted;
 }
 
@@ -152,7 +171,7 @@ void FrameWidget::PaintFrame(const QRegion& clip, bool activeLook)
     PaintClassicFrame(nonClient, clip, l, activeLook, icon16, held_);
     captionTextDue_ = clip & CaptionTextReach(nonClient.size(), l, !icon16.isNull());
     captionTextActive_ = activeLook;
-    update();
+    ShowChanges();
 }
 
 void FrameWidget::PaintDueCaptionText()
@@ -165,6 +184,7 @@ void FrameWidget::PaintDueCaptionText()
 void FrameWidget::paintEvent(QPaintEvent* e)
 {
     if (frameStale_) SyncFrame();   // a new size, whatever came first
+    if (firstFrameDue_) PaintFirstFrame(e->region());
     PaintDueCaptionText();
     QPainter p(this);
     p.drawImage(e->rect(), nonClient, e->rect());
@@ -200,6 +220,7 @@ void FrameWidget::showEvent(QShowEvent*)
 {
     if (!shownOnce_) {
         shownOnce_ = true;
+        firstFrameDue_ = true;
         // Without a window manager nothing activates a new window; a desktop would.
         activateWindow();
         raise();
@@ -221,7 +242,7 @@ void FrameWidget::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow() != active) {
         active = isActiveWindow();
         if (!active) KeyboardLost();
-        PaintNonClient(active, true);
+        if (!firstFrameDue_) PaintNonClient(active, true);
     }
     QWidget::changeEvent(e);
 }

@@ -112,6 +112,8 @@ private:
     QPoint pressedAt_;       // screen position of the press
     QPoint dragOffset_;      // of the pointer from the window's corner
     bool shownOnce_ = false;
+    bool firstFrameDue_ = false;   // shown, and the frame not yet painted
+    bool painting_ = false;        // within a paint of the window
     KeyRepeats* keyRepeats_ = nullptr;   // a child, made at the first board key
     bool layoutStale_ = true;
     QSize laidOut_;
@@ -130,6 +132,8 @@ private:
     CaptionPainted PaintCaptionBar(bool activeLook);
     void PaintFrame(const QRegion& clip, bool activeLook);
     void PaintDueCaptionText();
+    void PaintFirstFrame(const QRegion& painting);
+    void ShowChanges();
     CaptionButton ButtonAt(const QPoint& p) const;
     void EndDrag();
     bool StartSystemMove();
