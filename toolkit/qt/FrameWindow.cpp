@@ -187,7 +187,12 @@ void FrameWidget::paintEvent(QPaintEvent* e)
     if (firstFrameDue_) PaintFirstFrame(e->region());
     PaintDueCaptionText();
     QPainter p(this);
-    p.drawImage(e->rect(), nonClient, e->rect());
+    // Rectangle by rectangle: the frame around the children is a ragged region, and through a
+    // ragged clip the pixels would go row by row, handed out to a pool of threads.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), nonClient, r);
+    }
 }
 
 void FrameWidget::resizeEvent(QResizeEvent*)
