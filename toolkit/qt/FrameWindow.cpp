@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QExposeEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -229,12 +231,45 @@ void FrameWidget::showEvent(QShowEvent*)
         // Without a window manager nothing activates a new window; a desktop would.
         activateWindow();
         raise();
+        AwaitActivation();
         // Menus and dialogs open where Qt believes the window is; keep that belief true.
         x11::FollowRealPosition(*this);
     }
     EnsureLayout();
     if (frameStale_) SyncFrame();
     else PaintWholeFrame();
+}
+
+// The activation asked for comes a moment after the window is on the screen: the first frame
+// waits for it, up to a frame's time, so that it is painted once and with the right caption.
+void FrameWidget::AwaitActivation()
+{
+    QWindow* window = windowHandle();
+    if (!window || isActiveWindow()) return;
+    awaitingActivation_ = true;
+    window->installEventFilter(this);
+    QTimer::singleShot(kActivationWait, this, [this] { EndActivationWait(); });
+}
+
+void FrameWidget::EndActivationWait()
+{
+    if (!awaitingActivation_) return;
+    awaitingActivation_ = false;
+    QWindow* window = windowHandle();
+    if (window) window->removeEventFilter(this);
+    if (!exposeHeld_ || !window) return;
+    exposeHeld_ = false;
+    QExposeEvent expose{QRegion(rect())};   // the whole window: nothing of it was painted yet
+    QCoreApplication::sendEvent(window, &expose);
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    if (awaitingActivation_ && watched == windowHandle() && e->type() == QEvent::Expose) {
+        exposeHeld_ = true;
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void FrameWidget::Place(const QPoint& topLeft)
@@ -248,6 +283,7 @@ void FrameWidget::changeEvent(QEvent* e)
         active = isActiveWindow();
         if (!active) KeyboardLost();
         if (!firstFrameDue_) PaintNonClient(active, true);
+        EndActivationWait();
     }
     QWidget::changeEvent(e);
 }
