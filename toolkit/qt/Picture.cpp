@@ -73,24 +73,28 @@ QSize StoredPicture::Covering(QSize want) const
     return covered.isEmpty() ? QSize(0, 0) : covered;
 }
 
-QImage StoredPicture::Decode(QSize part) const
+void StoredPicture::Unpack(PixelView to) const
 {
-    part = part.boundedTo(Covering(part));
-    QImage image(part, QImage::Format_RGB32);
-    image.fill(Qt::black);   // where a tile cannot be read
-    const PixelView whole = PixelsOf(image);
+    const QSize part = QSize(to.width, to.height).boundedTo(Covering(QSize(to.width, to.height)));
     for (int row = 0, y = 0; y < part.height(); ++row) {
         const StoredBitmap* first = Tile(0, row);
         if (!first) break;
         for (int column = 0, x = 0; x < part.width(); ++column) {
             const StoredBitmap* tile = Tile(column, row);
             if (!tile) break;
-            const PixelView to{whole.Row(y) + x, part.width() - x, part.height() - y, whole.stride};
-            UnpackBitmap(Bitmap24{tile->size.width(), tile->size.height(), tile->pixels, size_t(tile->stride)}, to);
+            const PixelView into{to.Row(y) + x, part.width() - x, part.height() - y, to.stride};
+            UnpackBitmap(Bitmap24{tile->size.width(), tile->size.height(), tile->pixels, size_t(tile->stride)}, into);
             x += tile->size.width();
         }
         y += first->size.height();
     }
+}
+
+QImage StoredPicture::Decode(QSize part) const
+{
+    QImage image(part.boundedTo(Covering(part)), QImage::Format_RGB32);
+    image.fill(Qt::black);   // where a tile cannot be read
+    Unpack(PixelsOf(image));
     return image;
 }
 

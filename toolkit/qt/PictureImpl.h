@@ -1,6 +1,7 @@
 #pragma once
 // Inside the toolkit: what a picture holds.
 #include "toolkit/Picture.h"
+#include "toolkit/SurfacePixels.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -30,6 +31,8 @@ public:
     QSize Covering(QSize want) const;
     // The top-left part of the picture, clipped to its size.
     QImage Decode(QSize part) const;
+    // The same straight into `to`, as far as the picture reaches; the rest of `to` is left alone.
+    void Unpack(PixelView to) const;
 private:
     const StoredBitmap* Tile(int column, int row) const;   // null beyond the edges, or unreadable
     QString name_;   // the tiles are name-COLUMN-ROW.bmp, from 0-0 at the top left

@@ -16,9 +16,16 @@ SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent),
 
 void SurfaceWidget::PaintBackground(QImage& image) const
 {
-    // The picture decoded only as far as the surface reaches.
     static const QImage none;
-    SurfaceBackground(PixelsOf(image), PixelsOf(background.IsNull() ? none : background.impl()->Pixels(image.size())));
+    const Picture::Impl* picture = background.IsNull() ? nullptr : background.impl();
+    if (picture && picture->stored) {
+        // Straight from the stored picture, as far as the surface reaches: the surface is the
+        // only decoded copy of it that is kept.
+        SurfaceBackground(PixelsOf(image), PixelsOf(none));
+        picture->stored->Unpack(PixelsOf(image));
+        return;
+    }
+    SurfaceBackground(PixelsOf(image), PixelsOf(picture ? picture->Pixels(image.size()) : none));
 }
 
 namespace {
