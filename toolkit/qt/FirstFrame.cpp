@@ -31,9 +31,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        // The zero timer runs once this paint has gone to the display.
+        // Queued on this object, this runs once this paint has gone to the display, and before
+        // what others queue on the same paint.
         if (watched == &window_ && e->type() == QEvent::Paint)
-            QTimer::singleShot(0, [fd = fd_] { ReportFirstFrame(fd); });
+            QTimer::singleShot(0, this, [fd = fd_] { ReportFirstFrame(fd); });
         return false;
     }
 private:
