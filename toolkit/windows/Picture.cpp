@@ -40,6 +40,10 @@ std::shared_ptr<const Picture::Impl> MakePicture(int id)
     if (!bitmap) return nullptr;
     impl->width = bitmap->width;
     impl->height = bitmap->height;
+    if (id == ResBackground) {
+        impl->stored = bitmap;
+        return impl;
+    }
     impl->pixels.resize(size_t(bitmap->width) * size_t(bitmap->height));
     UnpackBitmap(*bitmap, PixelView{impl->pixels.data(), impl->width, impl->height, impl->width});
     return impl;
