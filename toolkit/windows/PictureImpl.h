@@ -27,8 +27,9 @@ struct Picture::Impl {
     // What Cls brings back onto `to`.
     void PaintBackground(PixelView to) const
     {
-        SurfaceBackground(to, stored ? ConstPixelView{} : View());
-        if (stored) UnpackBitmap(*stored, to);
+        if (!stored) return SurfaceBackground(to, View());
+        if (width < to.width || height < to.height) SurfaceBackground(to, ConstPixelView{});   // grey beyond it
+        UnpackBitmap(*stored, to);
     }
 };
 }
