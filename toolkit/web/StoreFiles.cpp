@@ -1,6 +1,6 @@
 // The store's "files" in the page: the store is one text in localStorage under its name, written
-// whole by one call, so of two tabs writing at once the later text stands whole. The program's
-// own files (pictures, sounds) come packed beside it and are read by their path from "/".
+// whole by one call. The program's own files (pictures, sounds) come packed beside it and are
+// read by their path from "/".
 #include "toolkit/shared/StoreFiles.h"
 
 #include "toolkit/web/PageCalls.h"
@@ -14,6 +14,9 @@ namespace tk::store_files {
 std::string StorePath(const std::string& appName) { return appName + ".ini"; }
 
 std::string FolderOf(const std::string&) { return {}; }
+
+// A closed tab may never run the page's last events.
+bool WrittenAtCheckpoints() { return true; }
 
 namespace {
 ReadResult ReadPacked(const std::string& path, std::string& bytes)
