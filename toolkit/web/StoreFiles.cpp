@@ -5,8 +5,6 @@
 
 #include "toolkit/web/PageCalls.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tk::store_files {
@@ -21,16 +19,12 @@ bool WrittenAtCheckpoints() { return true; }
 namespace {
 ReadResult ReadPacked(const std::string& path, std::string& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return ReadResult::Missing;
-    // In one read: each read is a call out to the page's file system.
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    bytes.resize(size_t(std::max(size, 0L)));
-    const bool failed = size < 0 || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size();
-    std::fclose(file);
-    return failed ? ReadResult::Unreadable : ReadResult::Read;
+    int size = 0;
+    uint8_t* copy = zk_packed_read(path.c_str() + 1, &size);
+    if (!copy) return ReadResult::Missing;
+    bytes.assign(reinterpret_cast<const char*>(copy), size_t(size));
+    std::free(copy);
+    return ReadResult::Read;
 }
 }
 

@@ -16,6 +16,15 @@ mergeInto(LibraryManager.library, {
 
   zk_sound_play: function (name) { return Module.page.playSound(UTF8ToString(name)) ? 1 : 0; },
 
+  zk_packed_read: function (name, size) {
+    var bytes = Module.page.packedFile(UTF8ToString(name));
+    if (!bytes) return 0;
+    var copy = _malloc(Math.max(bytes.length, 1));
+    HEAPU8.set(bytes, copy);
+    HEAP32[size >> 2] = bytes.length;
+    return copy;
+  },
+
   zk_store_read: function (key, found) {
     var text;
     try {

@@ -6,15 +6,31 @@
   var page = {};
   Module.page = page;
 
+  // The program's pictures and sounds in one file (pack_files.py), fetched beside the program
+  // and held by name.
+  var packed = {};
+  var packedArrived = fetch('zoldan.data').then(function (response) {
+    if (!response.ok) throw new Error('zoldan.data: ' + response.status);
+    return response.arrayBuffer();
+  }).then(function (buffer) {
+    var head = new DataView(buffer).getUint32(0, true);
+    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, head)));
+    Object.keys(index).forEach(function (name) {
+      packed[name] = new Uint8Array(buffer, 4 + head + index[name][0], index[name][1]);
+    });
+  });
+  page.packedFile = function (name) { return packed[name]; };
+
   // The faces of the caption and the menu, ready before the program paints anything; the
   // dialogs' comes later.
   Module.preRun = (Module.preRun || []).concat([function () {
+    addRunDependency('packed');
+    packedArrived.catch(function (e) { console.error(e); }).then(function () { removeRunDependency('packed'); });
     addRunDependency('fonts');
     Promise.all(['700 11px "DejaVu Sans"', '400 12px "DejaVu Sans"']
       .map(function (f) { return document.fonts.load(f, 'Игра'); }))
       .catch(function () {}).then(function () { removeRunDependency('fonts'); });
   }]);
-  Module.postRun = (Module.postRun || []).concat([function () { decodeSounds(); }]);
 
   var windowElement = document.getElementById('window');
   var canvas = document.getElementById('screen');
@@ -23,6 +39,7 @@
   var image = null;
   var win = 0;
   var presentDue = false;
+  var shown = false;
   var focused = document.hasFocus();
 
   // Whole device pixels for each of the window's: the largest factor the screen's density has.
@@ -71,8 +88,14 @@
     }
     image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     context2d.putImageData(image, 0, 0);
+    if (!shown) afterFirstFrame(decodeSounds);
+    shown = true;
     windowElement.hidden = false;
   };
+  // Making the audio context takes the page's thread for a while: not before the window shows.
+  function afterFirstFrame(call) {
+    requestAnimationFrame(function () { setTimeout(call, 0); });
+  }
   page.active = function () { return focused; };
   page.sessionEnded = function () {
     document.getElementById('ended').hidden = false;
@@ -113,7 +136,7 @@
     for (var i = 0, n = clipWidth * clipHeight; i < n; ++i) HEAPU8[out + i] = pixels[4 * i + 3];
   };
 
-  // Sounds: decoded once from the packed files; the page may start them only after a gesture.
+  // Sounds: decoded once from the packed file; the page may start them only after a gesture.
   var audio = null;
   var sounds = {};
   function audioContext() {
@@ -127,7 +150,8 @@
     var a = audioContext();
     if (!a) return;
     ['ding.wav', 'explode.wav'].forEach(function (name) {
-      var bytes = FS.readFile('/' + name);
+      var bytes = packed[name];
+      if (!bytes) return;
       a.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
         .then(function (buffer) { sounds[name] = buffer; }, function () {});
     });
