@@ -5,7 +5,7 @@
 #include "toolkit/web/PageKeys.h"
 #include "toolkit/web/PictureImpl.h"
 
-#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <algorithm>
 
@@ -275,7 +275,7 @@ void MainForm::CloseAndQuit()
 
 void MainForm::UnloadLater()
 {
-    emscripten_async_call([](void* form) { static_cast<MainForm*>(form)->Unload(); }, this, 0);
+    emscripten_set_timeout([](void* form) { static_cast<MainForm*>(form)->Unload(); }, 0, this);
 }
 
 void MainForm::SetCaption(const std::string& caption)

@@ -6,13 +6,18 @@
   var page = {};
   Module.page = page;
 
-  // The program's pictures and sounds in one file (pack_files.py), fetched beside the program
-  // and held by name.
+  // What index.html began fetching: the program's code, compiled; its pictures and sounds in one
+  // file (pack_files.py), held by name; the faces of the caption and the menu, ready before the
+  // program paints anything (the dialogs' comes later).
+  var arriving = Module.arriving;
+  Module.instantiateWasm = function (imports, receive) {
+    arriving.code.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }).catch(function (e) { abort(e); });
+    return {};
+  };
   var packed = {};
-  var packedArrived = fetch('zoldan.data').then(function (response) {
-    if (!response.ok) throw new Error('zoldan.data: ' + response.status);
-    return response.arrayBuffer();
-  }).then(function (buffer) {
+  var unpacked = arriving.files.then(function (buffer) {
     var head = new DataView(buffer).getUint32(0, true);
     var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, head)));
     Object.keys(index).forEach(function (name) {
@@ -20,16 +25,13 @@
     });
   });
   page.packedFile = function (name) { return packed[name]; };
-
-  // The faces of the caption and the menu, ready before the program paints anything; the
-  // dialogs' comes later.
+  function awaited(name, promise) {
+    addRunDependency(name);
+    promise.catch(function (e) { console.error(e); }).then(function () { removeRunDependency(name); });
+  }
   Module.preRun = (Module.preRun || []).concat([function () {
-    addRunDependency('packed');
-    packedArrived.catch(function (e) { console.error(e); }).then(function () { removeRunDependency('packed'); });
-    addRunDependency('fonts');
-    Promise.all(['700 11px "DejaVu Sans"', '400 12px "DejaVu Sans"']
-      .map(function (f) { return document.fonts.load(f, 'Игра'); }))
-      .catch(function () {}).then(function () { removeRunDependency('fonts'); });
+    awaited('packed', unpacked);
+    awaited('faces', arriving.faces);
   }]);
 
   var windowElement = document.getElementById('window');
