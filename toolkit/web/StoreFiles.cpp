@@ -19,11 +19,11 @@ bool WrittenAtCheckpoints() { return true; }
 namespace {
 ReadResult ReadPacked(const std::string& path, std::string& bytes)
 {
-    int size = 0;
-    uint8_t* copy = zk_packed_read(path.c_str() + 1, &size);
-    if (!copy) return ReadResult::Missing;
-    bytes.assign(reinterpret_cast<const char*>(copy), size_t(size));
-    std::free(copy);
+    const char* name = path.c_str() + 1;
+    const int size = zk_packed_size(name);
+    if (size < 0) return ReadResult::Missing;
+    bytes.resize(size_t(size));
+    zk_packed_copy(name, reinterpret_cast<uint8_t*>(bytes.data()));
     return ReadResult::Read;
 }
 }

@@ -16,13 +16,13 @@ mergeInto(LibraryManager.library, {
 
   zk_sound_play: function (name) { return Module.page.playSound(UTF8ToString(name)) ? 1 : 0; },
 
-  zk_packed_read: function (name, size) {
+  zk_packed_size: function (name) {
     var bytes = Module.page.packedFile(UTF8ToString(name));
-    if (!bytes) return 0;
-    var copy = _malloc(Math.max(bytes.length, 1));
-    HEAPU8.set(bytes, copy);
-    HEAP32[size >> 2] = bytes.length;
-    return copy;
+    return bytes ? bytes.length : -1;
+  },
+  zk_packed_copy: function (name, to) {
+    var bytes = Module.page.packedFile(UTF8ToString(name));
+    if (bytes) HEAPU8.set(bytes, to);
   },
 
   zk_store_read: function (key, found) {

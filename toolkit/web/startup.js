@@ -112,11 +112,19 @@
     var m = letters.measureText('Ag');
     return [Math.ceil(m.fontBoundingBoxAscent), Math.ceil(m.fontBoundingBoxDescent)];
   }
+  // The longest start of the text that fits with "...": widths grow with the letters, so halving
+  // finds it in a few measures rather than one a letter.
   function elided(text, width) {
     if (letters.measureText(text).width <= width) return text;
     var chars = Array.from(text);
-    while (chars.length && letters.measureText(chars.join('') + '...').width > width) chars.pop();
-    return chars.join('') + '...';
+    var fits = function (n) { return letters.measureText(chars.slice(0, n).join('') + '...').width <= width; };
+    var low = 0, high = chars.length - 1;   // the start of `low` letters fits, or none does
+    while (low < high) {
+      var middle = Math.ceil((low + high) / 2);
+      if (fits(middle)) low = middle;
+      else high = middle - 1;
+    }
+    return chars.slice(0, low).join('') + '...';
   }
   page.textWidth = function (font, text) {
     letters.font = font;
