@@ -1,5 +1,6 @@
 #include "toolkit/web/MainFormImpl.h"
 
+#include "toolkit/shared/FocusDots.h"
 #include "toolkit/web/FramePainting.h"
 #include "toolkit/web/PageCalls.h"
 #include "toolkit/web/PageKeys.h"
@@ -71,17 +72,9 @@ void MainForm::Impl::Invalidate()
 namespace {
 void Dots(PixelView to, const Rect& f)
 {
-    auto dot = [&](int x, int y) {
-        if (to.Valid(x, y)) to.Row(y)[x] = (x + y) % 2 ? 0xFF000000u : 0xFFFFFFFFu;
-    };
-    for (int x = f.left; x < f.right; ++x) {
-        dot(x, f.top);
-        dot(x, f.bottom - 1);
-    }
-    for (int y = f.top + 1; y < f.bottom - 1; ++y) {
-        dot(f.left, y);
-        dot(f.right - 1, y);
-    }
+    WalkFocusDots(f.left, f.top, f.right, f.bottom, [&](int x, int y, bool black) {
+        if (to.Valid(x, y)) to.Row(y)[x] = black ? 0xFF000000u : 0xFFFFFFFFu;
+    });
 }
 }
 

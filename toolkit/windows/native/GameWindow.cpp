@@ -1,5 +1,6 @@
 #include "toolkit/windows/native/GameWindow.h"
 
+#include "toolkit/shared/FocusDots.h"
 #include "toolkit/windows/native/WideText.h"
 
 #include <windows.h>
@@ -196,26 +197,17 @@ struct GameWindow::Impl {
         const RECT r{focusFrame.left * s, focusFrame.top * s, focusFrame.right * s, focusFrame.bottom * s};
         InvalidateRect(hwnd, &r, FALSE);
     }
-    // Black and white dots by turns, each a game pixel: one of the two stands out on any picture.
     void PaintFocusFrame(HDC dc) const
     {
         if (IsRectEmpty(&focusFrame)) return;
         const int s = Scale();
         const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        auto dot = [&](int x, int y) {
-            const RECT r{x * s, y * s, (x + 1) * s, (y + 1) * s};
-            FillRect(dc, &r, (x + y) % 2 ? black : white);
-        };
         const RECT& f = focusFrame;
-        for (int x = f.left; x < f.right; ++x) {
-            dot(x, f.top);
-            dot(x, f.bottom - 1);
-        }
-        for (int y = f.top + 1; y < f.bottom - 1; ++y) {
-            dot(f.left, y);
-            dot(f.right - 1, y);
-        }
+        tk::WalkFocusDots(f.left, f.top, f.right, f.bottom, [&](int x, int y, bool isBlack) {
+            const RECT r{x * s, y * s, (x + 1) * s, (y + 1) * s};
+            FillRect(dc, &r, isBlack ? black : white);
+        });
     }
     void Key(bool down, LPARAM lParam)
     {
