@@ -1,6 +1,5 @@
 #include "toolkit/windows/native/GameWindow.h"
 
-#include "toolkit/shared/FocusDots.h"
 #include "toolkit/windows/native/WideText.h"
 
 #include <windows.h>
@@ -189,6 +188,7 @@ struct GameWindow::Impl {
     int buttonsDown = 0;
     bool captionAgain = false;
     RECT focusFrame{0, 0, 0, 0};   // game pixels; empty when hidden
+    std::vector<GameWindow::FocusDot> focusDots;
 
     void InvalidateFocusFrame()
     {
@@ -203,11 +203,10 @@ struct GameWindow::Impl {
         const int s = Scale();
         const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        const RECT& f = focusFrame;
-        tk::WalkFocusDots(f.left, f.top, f.right, f.bottom, [&](int x, int y, bool isBlack) {
-            const RECT r{x * s, y * s, (x + 1) * s, (y + 1) * s};
-            FillRect(dc, &r, isBlack ? black : white);
-        });
+        for (const GameWindow::FocusDot& d : focusDots) {
+            const RECT r{d.x * s, d.y * s, (d.x + 1) * s, (d.y + 1) * s};
+            FillRect(dc, &r, d.black ? black : white);
+        }
     }
     void Key(bool down, LPARAM lParam)
     {
@@ -517,13 +516,14 @@ void GameWindow::Invalidate(int left, int top, int width, int height)
     InvalidateRect(impl_->hwnd, &r, FALSE);
 }
 
-void GameWindow::SetFocusFrame(int left, int top, int width, int height)
+void GameWindow::SetFocusFrame(int left, int top, int width, int height, std::vector<FocusDot> dots)
 {
     RECT next{0, 0, 0, 0};
     if (width > 0 && height > 0) next = RECT{left, top, left + width, top + height};
     if (EqualRect(&next, &impl_->focusFrame)) return;
     impl_->InvalidateFocusFrame();
     impl_->focusFrame = next;
+    impl_->focusDots = IsRectEmpty(&next) ? std::vector<FocusDot>{} : std::move(dots);
     impl_->InvalidateFocusFrame();
 }
 
