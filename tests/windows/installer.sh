@@ -23,7 +23,7 @@ export WINEPREFIX="$work/prefix"
 . "$source/tools/wine/env.sh"
 unset XDG_CONFIG_HOME   # the store goes where Windows programs keep theirs
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo $!)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null & echo $!)
 read -r xvfb <&3
 read -r display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"

@@ -25,11 +25,16 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# A screen of our own and a sound server of our own with a sink nobody hears.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A screen of our own and a sound server of our own with a sink nobody hears. Without -noreset
+# the server would drop the key map below whenever its last client left.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# Every Cyrillic letter typed below has its own key before Wine starts: xdotool then presses it
+# as it is, and never rebinds a spare key that Wine might not have taken in yet.
+winner='Пётр Жуков'
+python3 "$here/keymap.py" 'д' 'ы' "$winner" || { echo "FAIL: no key map for the Cyrillic letters"; exit 1; }
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 pulseaudio -D -n --system=false --exit-idle-time=-1 --disallow-exit -L 'module-null-sink sink_name=nul' \
@@ -137,10 +142,6 @@ fi
 start_shown() { shot start; [ "$(client_of start linux-small-client.ppm "$wx" "$wy" "$ww" "$wh" | cut -d' ' -f1)" != none ]; }
 poll 30 start_shown
 pass "the window opens: ${ww}x${wh} at $wx,$wy"
-# The first letter typed from another keyboard layout is lost while Wine takes in the new key
-# map; a letter the game window ignores takes that loss.
-xdotool type --delay 250 'ж'
-sleep 0.3
 
 read -r cx cy < <(client_of start linux-small-client.ppm "$wx" "$wy" "$ww" "$wh")
 if [ "$cx" = none ]; then
@@ -334,7 +335,7 @@ congratulated() {   # games played
   pass "a win after $1 games: the congratulations dialog is up"
   sleep 0.5
   shot congratulations
-  xdotool type --delay 250 'Пётр Жуков'
+  xdotool type --delay 250 "$winner"
   xdotool key Return
   if read -r _ < <(geometry_of "Лучшее время" 10); then
     sleep 0.5
@@ -427,7 +428,7 @@ fi
 store=$(find "$WINEPREFIX/drive_c/users" -name zoldan.ini 2>/dev/null | head -1)
 if [ -z "$store" ]; then
   fail "no store was written under %APPDATA%"
-elif ! grep -q 'Пётр Жуков' "$store"; then
+elif ! grep -qF "$winner" "$store"; then
   fail "the store lacks the winner's name: $(tr '\n' ' ' <"$store")"
 else
   # The Linux build, given the same settings and records, writes them back in its own text.
@@ -498,7 +499,7 @@ if read -r wx wy ww wh < <(geometry_of "$title" 30); then
   poll 10 level_2 || fail "under a window manager \"Краб\" did not change the board"
   wine wineboot --end-session >/dev/null 2>&1
   for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-  if ! kill -0 $game 2>/dev/null && grep -q '^Rang=" 1"' "$store" && grep -q 'Пётр Жуков' "$store"; then
+  if ! kill -0 $game 2>/dev/null && grep -q '^Rang=" 1"' "$store" && grep -qF "$winner" "$store"; then
     pass "the session's end unloads the game: the new level is stored, the best time kept"
   else
     fail "after the session's end: $(kill -0 $game 2>/dev/null && echo "still running; ")$(tr '\n' ' ' <"${store:-/dev/null}")"
