@@ -204,6 +204,34 @@ bool ReadWatch::WaitRead(const std::string& name, std::chrono::milliseconds time
     return false;
 }
 
+GameClose CloseGame(const Folder& config, const std::string& old, std::optional<std::chrono::microseconds> killAfter,
+                    std::chrono::milliseconds timeout)
+{
+    WriteBytes(config / "next.ini", old);
+    std::filesystem::rename(config / "next.ini", config / "zoldan.ini");   // leftovers of earlier rounds stay beside it
+    ReadWatch watch(config.Path());
+    Child game({GamePath()}, GameEnvironment(config.Path(), config / "scratch"), config / "out");
+    GameClose close;
+    close.readStore = watch.WaitRead("zoldan.ini", timeout);
+    if (!close.readStore) {
+        game.Signal(SIGKILL);
+        game.Wait(timeout);
+        close.output = game.Output();
+        return close;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // past the start-up, into the event loop
+    const auto start = Clock::now();
+    game.Signal(SIGTERM);
+    if (killAfter) {
+        std::this_thread::sleep_for(*killAfter);
+        game.Signal(SIGKILL);
+    }
+    close.status = game.Wait(timeout);
+    close.closing = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    close.output = game.Output();
+    return close;
+}
+
 bool HoldsFileLock(int pid)
 {
     // Lines like "1: FLOCK  ADVISORY  WRITE 4242 00:2e:1234 0 EOF"; waiters are marked "->".
