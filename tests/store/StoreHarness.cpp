@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,7 +35,6 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
              const std::string& outputFile, const std::string& errorFile)
     : outputFile_(outputFile)
 {
-    // Everything the child needs is made before fork: between fork and exec only plain calls.
     std::map<std::string, std::string> merged;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -57,19 +57,20 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
     if (out < 0) throw std::runtime_error("cannot create " + outputFile);
     const int err = errorFile.empty() ? out : open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (err < 0) throw std::runtime_error("cannot create " + errorFile);
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(in[0], 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        execve(args[0], args.data(), envp.data());
-        _exit(127);
-    }
+    // Spawned, not forked: a fork copies the page tables of the whole test, and a sanitized
+    // test maps so much that hundreds of rounds spent most of their time there.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    const int spawned = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out);
     if (err != out) close(err);
     stdin_ = in[1];
-    if (pid_ < 0) throw std::runtime_error("fork");
+    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 }
 
 Child::~Child()
