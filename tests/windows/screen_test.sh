@@ -26,15 +26,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 # A screen of our own and a sound server of our own with a sink nobody hears. Without -noreset
-# the server would drop the key map below whenever its last client left.
+# the server would drop the layouts below whenever its last client left.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
-# Every Cyrillic letter typed below has its own key before Wine starts: xdotool then presses it
-# as it is, and never rebinds a spare key that Wine might not have taken in yet.
+# The Russian layout beside the US one before Wine starts, as a Russian player has them: xdotool
+# then finds every Cyrillic letter typed below on its key, and never binds a spare key that Wine
+# might not have taken in yet.
+setxkbmap -layout us,ru || { echo "FAIL: no Russian layout"; exit 1; }
 winner='Пётр Жуков'
-python3 "$here/keymap.py" 'д' 'ы' "$winner" || { echo "FAIL: no key map for the Cyrillic letters"; exit 1; }
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 pulseaudio -D -n --system=false --exit-idle-time=-1 --disallow-exit -L 'module-null-sink sink_name=nul' \
