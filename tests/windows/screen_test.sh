@@ -74,6 +74,12 @@ geometry_of() {   # name-part [seconds]
   return 1
 }
 
+# Once the window of that name is on the screen and has the keyboard.
+keyboard_on() {   # name-part
+  focused() { local w; w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1); [ -n "$w" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ]; }
+  poll 10 focused "$1"
+}
+
 gone() {   # name-part [seconds]
   for _ in $(seq $((${2:-10} * 10))); do
     [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
@@ -190,9 +196,7 @@ else
 fi
 xdotool key Left
 poll 10 cursor_alone_at key-back 3 3
-xdotool key space
-sleep 0.3
-xdotool key Right
+xdotool key space Right
 # Opened and moved on, or a mine: the game is lost and the cursor stays.
 opened_and_moved() {
   board_now key-opened >"$work/key-opened.board"
@@ -275,7 +279,7 @@ else
 fi
 xdotool type --delay 250 'д'
 if read -r dx dy dw dh < <(geometry_of "Размер игрового поля" 10); then
-  sleep 0.5
+  keyboard_on "Размер игрового поля" || fail "the field size dialog does not have the keyboard"
   shot dialog
   # Centred over the game window.
   if [ $((dx + dw / 2 - wx - ww / 2)) -ge -1 ] && [ $((dx + dw / 2 - wx - ww / 2)) -le 1 ] &&
@@ -334,12 +338,12 @@ click_cell() {   # button row col
 # A new best time: the winner's name, typed in Cyrillic, then the best times.
 congratulated() {   # games played
   pass "a win after $1 games: the congratulations dialog is up"
-  sleep 0.5
+  keyboard_on "Примите поздравления!" || fail "the congratulations do not have the keyboard"
   shot congratulations
   xdotool type --delay 250 "$winner"
   xdotool key Return
   if read -r _ < <(geometry_of "Лучшее время" 10); then
-    sleep 0.5
+    keyboard_on "Лучшее время" || fail "the best times dialog does not have the keyboard"
     shot winners
     pass "the best times dialog follows"
     xdotool key Return
@@ -398,7 +402,13 @@ for game_no in $(seq 30); do
     while read -r kind r c; do
       if [ "$kind" = flag ]; then click_cell 3 "$r" "$c"; else click_cell 1 "$r" "$c"; fi
     done <"$work/moves"
-    sleep 0.1
+    # The next look must see these moves, or it would flag a flagged cell again.
+    moves_shown() {
+      board_now moved >"$work/moved.board"
+      [ -n "$(xdotool search --onlyvisible --name "Примите поздравления!" 2>/dev/null)" ] && return 0
+      while read -r _ r c; do [ "$(cell_at "$work/moved.board" "$r" "$c")" != '#' ] || return 1; done <"$work/moves"
+    }
+    poll 10 moves_shown
   done
   # A new game by the shortcut.
   xdotool mousemove $((wx + 60)) $((wy + 12)) key F2
@@ -462,10 +472,10 @@ keyboard_after_dialog_under_wm() {
   open_menu || fail "under a window manager the menu did not open"
   xdotool key Up Up Return
   if read -r _ < <(geometry_of "Лучшее время" 10); then
-    sleep 0.5
+    keyboard_on "Лучшее время" || fail "under a window manager the best times dialog does not have the keyboard"
     xdotool key Return
     gone "Лучшее время" || fail "under a window manager Enter did not close the best times dialog"
-    sleep 0.5
+    keyboard_on "$title" || fail "under a window manager the game does not have the keyboard back"
     xdotool mousemove 1000 700 key Right
     local shown=""
     for _ in $(seq 30); do
