@@ -234,7 +234,9 @@ TEST(SoundPlaysTest, EveryDingOfTenClicksInARowIsHeard)
             EXPECT_TRUE(tk::PlayWaveFile(ding));
             QTest::qWait(interval);
         }
-        QTest::qWait(500);
+        // Half a second more of recording, however late a busy machine plays the last ding.
+        const qint64 clicked = recorder.Bytes();
+        ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > clicked + 44100 * 4 / 2; }, 30)) << "the recorder stopped";
         recorder.Stop();
 
         int channels = 0, rate = 0;
