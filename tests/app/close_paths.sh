@@ -20,6 +20,18 @@ wait_width() {   # window width
   poll 30 width_is "$@"
 }
 
+# The game ends by itself, with status 0, and the store holds the level it changed to.
+level_kept() {   # pid how config
+  local rc
+  ended "$1"
+  if [ "$rc" = 0 ] && grep -q 'Rang=" 1"' "$3/zoldan.ini" 2>/dev/null; then
+    passed=$((passed + 1))
+  else
+    echo "FAIL $2: status=$rc store: $(tr '\n' ' ' 2>/dev/null <"$3/zoldan.ini")"
+    failed=$((failed + 1))
+  fi
+}
+
 try() {
   local how=$1
   local config="$work/$how"
@@ -40,14 +52,7 @@ try() {
     close-request) "$close_request" "$w" ;;
     SIGTERM|SIGINT|SIGHUP) kill -s "$how" $pid ;;
   esac
-  local rc
-  ended $pid
-  if [ "$rc" = 0 ] && grep -q 'Rang=" 1"' "$config/zoldan.ini" 2>/dev/null; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL $how: status=$rc store: $(tr '\n' ' ' 2>/dev/null <"$config/zoldan.ini")"
-    failed=$((failed + 1))
-  fi
+  level_kept $pid "$how" "$config"
 }
 
 for how in menu-exit close-button close-request SIGTERM SIGINT SIGHUP; do try $how; done
@@ -66,14 +71,7 @@ with_winners() {   # signal
   open_menu $pid "$w" && xdotool key Up Up Return && wait_dialog $pid "Лучшее время" ||
     { echo "FAIL $how: no best-times dialog"; failed=$((failed + 1)); kill -9 $pid; return; }
   kill -s "$1" $pid
-  local rc
-  ended $pid
-  if [ "$rc" = 0 ] && grep -q 'Rang=" 1"' "$config/zoldan.ini" 2>/dev/null; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL $how: status=$rc store: $(tr '\n' ' ' 2>/dev/null <"$config/zoldan.ini")"
-    failed=$((failed + 1))
-  fi
+  level_kept $pid "$how" "$config"
 }
 for s in SIGTERM SIGINT SIGHUP; do with_winners $s; done
 
