@@ -53,6 +53,14 @@ void AppendUtf16(std::u16string& out, std::string_view bytes, std::string* pendi
         bytes.remove_prefix(k);
     }
     for (size_t i = 0; i < bytes.size();) {
+        // A run of ASCII, most of any store, in one step.
+        size_t ascii = i;
+        while (ascii < bytes.size() && uint8_t(bytes[ascii]) < 0x80) ++ascii;
+        if (ascii > i) {
+            out.append(bytes.begin() + std::ptrdiff_t(i), bytes.begin() + std::ptrdiff_t(ascii));
+            i = ascii;
+            continue;
+        }
         const int length = SequenceLength(uint8_t(bytes[i]));
         size_t whole = 1;
         while (length > 1 && whole < size_t(length) && i + whole < bytes.size() && IsContinuation(bytes[i + whole]))
@@ -100,7 +108,18 @@ void AppendUtf8(std::string& out, uint32_t cp)
 std::string Utf8(std::u16string_view units)
 {
     std::string out;
+    out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
+        // A run of ASCII in one step.
+        size_t ascii = i;
+        while (ascii < units.size() && units[ascii] < 0x80) ++ascii;
+        if (ascii > i) {
+            const size_t at = out.size();
+            out.resize(at + ascii - i);
+            for (size_t k = i; k < ascii; ++k) out[at + k - i] = char(units[k]);
+            i = ascii - 1;
+            continue;
+        }
         uint32_t cp = units[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
             cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
@@ -477,7 +496,7 @@ void EscapedString(const std::u16string& s, std::string& out)
             if (ch <= 0x1F || (ch >= 0x7F && !asText)) {
                 out += "\\x" + LowerHex(ch);
                 escapeNextIfDigit = true;
-            } else if (asText) {
+            } else if (asText && ch >= 0x80) {
                 size_t n = 1;
                 if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) n = 2;
                 out += Utf8(std::u16string_view(s).substr(i, n));
