@@ -8,13 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include "Rounds.h"
+
 #include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -25,18 +24,11 @@ struct Sample {
     double mib = 0;   // peak resident set
 };
 
-double Now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 bool Run(const char* program, Sample& out)
 {
     int fds[2];
     if (pipe(fds) != 0) return false;
-    const double start = Now();
+    const double start = bench::Now();
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
@@ -73,16 +65,8 @@ bool Run(const char* program, Sample& out)
     return true;
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 struct Program {
-    std::string name;
-    const char* path;
+    bench::Named named;
     std::vector<double> ms, mib;
 };
 
@@ -90,35 +74,28 @@ struct Program {
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
+    std::vector<bench::Named> named;
+    if (argc < 4 || !bench::ReadNamed(argc, argv, 2, named)) {
         std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM NAME=PROGRAM...\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
-        const char* eq = std::strchr(argv[i], '=');
-        if (!eq) {
-            std::fprintf(stderr, "%s: not NAME=PROGRAM: %s\n", argv[0], argv[i]);
-            return 2;
-        }
-        programs.push_back({std::string(argv[i], size_t(eq - argv[i])), eq + 1, {}, {}});
-    }
+    for (bench::Named& n : named) programs.push_back({std::move(n), {}, {}});
     Sample s;
     // One unmeasured start of each fills the file and font caches.
     for (const Program& p : programs)
-        if (!Run(p.path, s)) return 1;
-    // Every round starts one program further on: none of them always goes first or last.
-    const size_t n = programs.size();
-    for (int round = 0; round < runs; ++round) {
-        for (size_t k = 0; k < n; ++k) {
-            Program& p = programs[(size_t(round) + k) % n];
-            if (!Run(p.path, s)) return 1;
-            p.ms.push_back(s.ms);
-            p.mib.push_back(s.mib);
-        }
-    }
+        if (!Run(p.named.path.c_str(), s)) return 1;
+    const bool measured = bench::Interleave(programs.size(), runs, [&](size_t i) {
+        Program& p = programs[i];
+        if (!Run(p.named.path.c_str(), s)) return false;
+        p.ms.push_back(s.ms);
+        p.mib.push_back(s.mib);
+        return true;
+    });
+    if (!measured) return 1;
     std::printf("runs %d\n", runs);
-    for (const Program& p : programs) std::printf("%s %.1f %.1f\n", p.name.c_str(), Median(p.ms), Median(p.mib));
+    for (const Program& p : programs)
+        std::printf("%s %.1f %.1f\n", p.named.name.c_str(), bench::Median(p.ms), bench::Median(p.mib));
     return 0;
 }

@@ -9,29 +9,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include "Rounds.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-double Now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+using bench::Now;
 
 struct Program {
-    std::string name;
-    std::string exe;
+    bench::Named named;   // the path is the .exe
     uint32_t settled = 0;   // the centre pixel once painted
     std::vector<double> mapped, painted, mib;
 };
@@ -99,7 +93,7 @@ bool Run(Server& x, Program& p, bool learn, Sample& out)
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
-        execlp("wine", "wine", p.exe.c_str(), static_cast<char*>(nullptr));
+        execlp("wine", "wine", p.named.path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     bool ok = false;
@@ -124,32 +118,22 @@ bool Run(Server& x, Program& p, bool learn, Sample& out)
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
     out.mib = double(usage.ru_maxrss) / 1024.0;
-    if (!ok) std::fprintf(stderr, "%s: no window, or it never settled\n", p.name.c_str());
+    if (!ok) std::fprintf(stderr, "%s: no window, or it never settled\n", p.named.name.c_str());
     return ok;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
+    std::vector<bench::Named> named;
+    if (argc < 3 || !bench::ReadNamed(argc, argv, 2, named)) {
         std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM.exe...\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
-        const char* eq = std::strchr(argv[i], '=');
-        if (!eq) return 2;
-        programs.push_back({std::string(argv[i], size_t(eq - argv[i])), eq + 1, 0, {}, {}, {}});
-    }
+    for (bench::Named& n : named) programs.push_back({std::move(n), 0, {}, {}, {}});
     Server x;
     if (!x.Ok()) {
         std::fprintf(stderr, "%s: no X server\n", argv[0]);
@@ -161,17 +145,18 @@ int main(int argc, char** argv)
         if (!Run(x, p, true, s)) return 1;
         p.settled = s.centre;
     }
-    const size_t n = programs.size();
-    for (int round = 0; round < runs; ++round)
-        for (size_t k = 0; k < n; ++k) {
-            Program& p = programs[(size_t(round) + k) % n];
-            if (!Run(x, p, false, s)) return 1;
-            p.mapped.push_back(s.mapped);
-            p.painted.push_back(s.painted);
-            p.mib.push_back(s.mib);
-        }
+    const bool measured = bench::Interleave(programs.size(), runs, [&](size_t i) {
+        Program& p = programs[i];
+        if (!Run(x, p, false, s)) return false;
+        p.mapped.push_back(s.mapped);
+        p.painted.push_back(s.painted);
+        p.mib.push_back(s.mib);
+        return true;
+    });
+    if (!measured) return 1;
     std::printf("runs %d\n", runs);
     for (const Program& p : programs)
-        std::printf("%s %.1f %.1f %.1f\n", p.name.c_str(), Median(p.mapped), Median(p.painted), Median(p.mib));
+        std::printf("%s %.1f %.1f %.1f\n", p.named.name.c_str(), bench::Median(p.mapped), bench::Median(p.painted),
+                    bench::Median(p.mib));
     return 0;
 }

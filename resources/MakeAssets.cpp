@@ -1,6 +1,7 @@
 // Writes every picture and sound of the game into the folder given as the only argument.
 #include "Art.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,21 @@ bool WriteWindowsIcon(const std::string& path)
     }
     return WriteIco(path, entries);
 }
+
+// The background once more in tiles of 160 x 200, for the program that maps its pictures and
+// reads only the part a board shows: that part's rows then lie close together.
+bool WriteBackgroundTiles(const std::string& dir, const Image& background)
+{
+    constexpr int tileWidth = 160, tileHeight = 200;
+    for (int y = 0, row = 0; y < background.Height(); y += tileHeight, ++row)
+        for (int x = 0, column = 0; x < background.Width(); x += tileWidth, ++column) {
+            Image tile(std::min(tileWidth, background.Width() - x), std::min(tileHeight, background.Height() - y));
+            tile.Paste(-x, -y, background);
+            const std::string name = "/background-" + std::to_string(column) + "-" + std::to_string(row) + ".bmp";
+            if (!WriteBmp(dir + name, tile)) return false;
+        }
+    return true;
+}
 }
 
 int main(int argc, char** argv)
@@ -44,10 +60,12 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
     constexpr int rate = 22050;
+    const Image background = DrawBackground();
     bool ok = WriteBmp(dir + "/cells.bmp", DrawCellStrip())
            && WriteBmp(dir + "/digits.bmp", DrawDigitStrip())
            && WriteBmp(dir + "/faces.bmp", DrawFaceStrip())
-           && WriteBmp(dir + "/background.bmp", DrawBackground())
+           && WriteBmp(dir + "/background.bmp", background)
+           && WriteBackgroundTiles(dir, background)
            && WriteBmp(dir + "/logo.bmp", DrawLogo())
            && WriteBmp(dir + "/icon16.bmp", DrawIcon(16))
            && WriteBmp(dir + "/icon16mask.bmp", DrawIconMask(16))

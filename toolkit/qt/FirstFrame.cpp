@@ -3,6 +3,7 @@
 // leaves at once. Without the variable nothing is watched.
 #include "toolkit/qt/MainFormImpl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
@@ -22,17 +23,22 @@ void ReportFirstFrame(int fd)
     std::_Exit(0);
 }
 
+// Watches the whole application, after everyone else who watches it: the first frame is told
+// before anything that waits for the first frame, such as the sound's warm-up, has begun.
 class FirstFrameObserver : public QObject {
 public:
-    FirstFrameObserver(QObject* parent, int fd) : QObject(parent), fd_(fd) {}
+    FirstFrameObserver(QWidget& window, int fd) : QObject(&window), window_(window), fd_(fd) {}
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        // The zero timer runs once this paint has gone to the display.
-        if (e->type() == QEvent::Paint) QTimer::singleShot(0, [fd = fd_] { ReportFirstFrame(fd); });
+        // Queued on this object, this runs once this paint has gone to the display, and before
+        // what others queue on the same paint.
+        if (watched == &window_ && e->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [fd = fd_] { ReportFirstFrame(fd); });
         return false;
     }
 private:
+    QWidget& window_;
     int fd_;
 };
 }
@@ -42,7 +48,8 @@ void WatchFirstFrame(QWidget& window)
     static bool watching = false;
     if (watching || !qEnvironmentVariableIsSet("ZOLDAN_FIRST_FRAME_FD")) return;
     watching = true;
-    window.installEventFilter(new FirstFrameObserver(&window, qEnvironmentVariableIntValue("ZOLDAN_FIRST_FRAME_FD")));
+    // The filter installed last is asked first.
+    qApp->installEventFilter(new FirstFrameObserver(window, qEnvironmentVariableIntValue("ZOLDAN_FIRST_FRAME_FD")));
 }
 
 }

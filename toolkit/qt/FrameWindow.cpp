@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QExposeEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -100,13 +102,32 @@ void FrameWidget::HoldPixels(const QRect& clientRect)
 void FrameWidget::PaintWholeFrame()
 {
     // A hidden window is painted when shown; a new size is painted once it has been told.
-    if (!isVisible() || frameStale_) return;
+    if (!isVisible() || frameStale_ || firstFrameDue_) return;
+    ++framePaints;
     PaintNonClient(active, false);
+}
+
+// A new window is activated as it comes up, mostly before its first paint: the frame waits for
+// that paint, and an activation that came first is painted once, as an activation paints it.
+void FrameWidget::PaintFirstFrame(const QRegion& painting)
+{
+    firstFrameDue_ = false;
+    ++framePaints;
+    painting_ = true;
+    PaintNonClient(active, active);
+    painting_ = false;
+    const QRegion rest = QRegion(rect()) - painting;
+    if (!rest.isEmpty()) update(rest);
+}
+
+// Inside a paint the changed pixels go to the screen with it.
+void FrameWidget::ShowChanges()
+{
+    if (!painting_) update();
 }
 
 void FrameWidget::PaintNonClient(bool activeLook, bool captionOnTop)
 {
-    if (!captionOnTop) ++framePaints;
     const QRegion whole(nonClient.rect());
     if (!captionPainter) {
         PaintFrame(whole, activeLook);
@@ -140,7 +161,7 @@ CaptionPainted FrameWidget::PaintCaptionBar(bool activeLook)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(copy.topLeft(), bar, copy);
     captionTextDue_ -= copy;
-    update();
+    ShowChanges();
     return painted;
 }
 
@@ -152,7 +173,7 @@ void FrameWidget::PaintFrame(const QRegion& clip, bool activeLook)
     PaintClassicFrame(nonClient, clip, l, activeLook, icon16, held_);
     captionTextDue_ = clip & CaptionTextReach(nonClient.size(), l, !icon16.isNull());
     captionTextActive_ = activeLook;
-    update();
+    ShowChanges();
 }
 
 void FrameWidget::PaintDueCaptionText()
@@ -165,9 +186,15 @@ void FrameWidget::PaintDueCaptionText()
 void FrameWidget::paintEvent(QPaintEvent* e)
 {
     if (frameStale_) SyncFrame();   // a new size, whatever came first
+    if (firstFrameDue_) PaintFirstFrame(e->region());
     PaintDueCaptionText();
     QPainter p(this);
-    p.drawImage(e->rect(), nonClient, e->rect());
+    // Rectangle by rectangle: the frame around the children is a ragged region, and through a
+    // ragged clip the pixels would go row by row, handed out to a pool of threads.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        p.drawImage(r.topLeft(), nonClient, r);
+    }
 }
 
 void FrameWidget::resizeEvent(QResizeEvent*)
@@ -200,15 +227,49 @@ void FrameWidget::showEvent(QShowEvent*)
 {
     if (!shownOnce_) {
         shownOnce_ = true;
+        firstFrameDue_ = true;
         // Without a window manager nothing activates a new window; a desktop would.
         activateWindow();
         raise();
+        AwaitActivation();
         // Menus and dialogs open where Qt believes the window is; keep that belief true.
         x11::FollowRealPosition(*this);
     }
     EnsureLayout();
     if (frameStale_) SyncFrame();
     else PaintWholeFrame();
+}
+
+// The activation asked for comes a moment after the window is on the screen: the first frame
+// waits for it, up to a frame's time, so that it is painted once and with the right caption.
+void FrameWidget::AwaitActivation()
+{
+    QWindow* window = windowHandle();
+    if (!window || isActiveWindow()) return;
+    awaitingActivation_ = true;
+    window->installEventFilter(this);
+    QTimer::singleShot(kActivationWait, this, [this] { EndActivationWait(); });
+}
+
+void FrameWidget::EndActivationWait()
+{
+    if (!awaitingActivation_) return;
+    awaitingActivation_ = false;
+    QWindow* window = windowHandle();
+    if (window) window->removeEventFilter(this);
+    if (!exposeHeld_ || !window) return;
+    exposeHeld_ = false;
+    QExposeEvent expose{QRegion(rect())};   // the whole window: nothing of it was painted yet
+    QCoreApplication::sendEvent(window, &expose);
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    if (awaitingActivation_ && watched == windowHandle() && e->type() == QEvent::Expose) {
+        exposeHeld_ = true;
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void FrameWidget::Place(const QPoint& topLeft)
@@ -221,7 +282,8 @@ void FrameWidget::changeEvent(QEvent* e)
     if (e->type() == QEvent::ActivationChange && isActiveWindow() != active) {
         active = isActiveWindow();
         if (!active) KeyboardLost();
-        PaintNonClient(active, true);
+        if (!firstFrameDue_) PaintNonClient(active, true);
+        EndActivationWait();
     }
     QWidget::changeEvent(e);
 }

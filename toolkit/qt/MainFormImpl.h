@@ -95,6 +95,7 @@ protected:
     void showEvent(QShowEvent*) override;
     void changeEvent(QEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -112,6 +113,11 @@ private:
     QPoint pressedAt_;       // screen position of the press
     QPoint dragOffset_;      // of the pointer from the window's corner
     bool shownOnce_ = false;
+    bool firstFrameDue_ = false;   // shown, and the frame not yet painted
+    bool painting_ = false;        // within a paint of the window
+    static constexpr int kActivationWait = 17;   // ms, a frame at 60 Hz
+    bool awaitingActivation_ = false;
+    bool exposeHeld_ = false;      // the window came on the screen while the activation was awaited
     KeyRepeats* keyRepeats_ = nullptr;   // a child, made at the first board key
     bool layoutStale_ = true;
     QSize laidOut_;
@@ -130,6 +136,10 @@ private:
     CaptionPainted PaintCaptionBar(bool activeLook);
     void PaintFrame(const QRegion& clip, bool activeLook);
     void PaintDueCaptionText();
+    void PaintFirstFrame(const QRegion& painting);
+    void AwaitActivation();
+    void EndActivationWait();
+    void ShowChanges();
     CaptionButton ButtonAt(const QPoint& p) const;
     void EndDrag();
     bool StartSystemMove();

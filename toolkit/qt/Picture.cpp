@@ -1,9 +1,9 @@
 #include "toolkit/qt/PictureImpl.h"
 #include "toolkit/shared/BitmapReading.h"
+#include "toolkit/shared/PictureMaking.h"
 #include "toolkit/qt/ImagePixels.h"
 
 #include <QResource>
-#include <map>
 #include <optional>
 
 // The pictures are compiled into the program; referring to them keeps the linker from
@@ -12,6 +12,7 @@ static void InitArt()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(art);
+        Q_INIT_RESOURCE(art_more);
         return true;
     }();
     (void)done;
@@ -25,24 +26,16 @@ Picture::Picture(const Picture&) = default;
 Picture& Picture::operator=(const Picture&) = default;
 Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
-bool Picture::IsNull() const { return !impl_ || impl_->Size().isEmpty(); }
+bool Picture::IsNull() const { return !impl_ || impl_->Empty(); }
 int Picture::Width() const { return IsNull() ? 0 : impl_->Size().width(); }
 int Picture::Height() const { return IsNull() ? 0 : impl_->Size().height(); }
-
-QImage StoredBitmap::Decode(QSize part) const
-{
-    part = part.boundedTo(size);
-    QImage image(part, QImage::Format_RGB32);
-    UnpackBitmap(Bitmap24{size.width(), size.height(), pixels, size_t(stride)}, PixelsOf(image));   // clipped to part
-    return image;
-}
 
 namespace {
 // Our pictures are the 24-bit, bottom-up bitmaps our own generator writes. Reading them here
 // keeps the general image reader, and the format plug-ins it loads, out of the start-up.
-std::optional<StoredBitmap> Find(const char* name)
+std::optional<StoredBitmap> ReadBitmap(const QString& name)
 {
-    QResource resource(QString(":/res/") + name);
+    QResource resource(":/res/" + name);
     StoredBitmap b;
     // Stored uncompressed, so the pixels are read straight from the program's image.
     if (resource.compressionAlgorithm() != QResource::NoCompression) b.unpacked = resource.uncompressedData();
@@ -55,11 +48,64 @@ std::optional<StoredBitmap> Find(const char* name)
     b.stride = qint64(bitmap->stride);
     return b;
 }
+}
 
+const StoredBitmap* StoredPicture::Tile(int column, int row) const
+{
+    auto [it, added] = tiles_.try_emplace({column, row});
+    if (added) it->second = ReadBitmap(QString("%1-%2-%3.bmp").arg(name_).arg(column).arg(row));
+    return it->second ? &*it->second : nullptr;
+}
+
+QSize StoredPicture::Covering(QSize want) const
+{
+    QSize covered(0, 0);
+    for (int column = 0; covered.width() < want.width(); ++column) {
+        const StoredBitmap* tile = Tile(column, 0);
+        if (!tile) break;
+        covered.rwidth() += tile->size.width();
+    }
+    for (int row = 0; covered.height() < want.height(); ++row) {
+        const StoredBitmap* tile = Tile(0, row);
+        if (!tile) break;
+        covered.rheight() += tile->size.height();
+    }
+    return covered.isEmpty() ? QSize(0, 0) : covered;
+}
+
+void StoredPicture::Unpack(PixelView to) const
+{
+    const QSize part = QSize(to.width, to.height).boundedTo(Covering(QSize(to.width, to.height)));
+    for (int row = 0, y = 0; y < part.height(); ++row) {
+        const StoredBitmap* first = Tile(0, row);
+        if (!first) break;
+        for (int column = 0, x = 0; x < part.width(); ++column) {
+            const StoredBitmap* tile = Tile(column, row);
+            if (!tile) break;
+            const PixelView into{to.Row(y) + x, part.width() - x, part.height() - y, to.stride};
+            UnpackBitmap(Bitmap24{tile->size.width(), tile->size.height(), tile->pixels, size_t(tile->stride)}, into);
+            x += tile->size.width();
+        }
+        y += first->size.height();
+    }
+}
+
+QImage StoredPicture::Decode(QSize part) const
+{
+    QImage image(part.boundedTo(Covering(part)), QImage::Format_RGB32);
+    image.fill(Qt::black);   // where a tile cannot be read
+    Unpack(PixelsOf(image));
+    return image;
+}
+
+namespace {
 QImage Load(const char* name)
 {
-    const std::optional<StoredBitmap> b = Find(name);
-    return b ? b->Decode(b->size) : QImage();
+    const std::optional<StoredBitmap> b = ReadBitmap(name);
+    if (!b) return QImage();
+    QImage image(b->size, QImage::Format_RGB32);
+    UnpackBitmap(Bitmap24{b->size.width(), b->size.height(), b->pixels, size_t(b->stride)}, PixelsOf(image));
+    return image;
 }
 
 // The window manager wants transparency; the mask marks it the way the icon's own format does.
@@ -72,7 +118,9 @@ QPixmap WithMask(const QImage& colour, const QImage& mask)
     return QPixmap::fromImage(argb);
 }
 
-std::shared_ptr<const Picture::Impl> Make(int id)
+}
+
+std::shared_ptr<const Picture::Impl> MakePicture(int id)
 {
     InitArt();
     auto impl = std::make_shared<Picture::Impl>();
@@ -80,7 +128,7 @@ std::shared_ptr<const Picture::Impl> Make(int id)
     case ResCellStrip: impl->image = Load("cells.bmp"); break;
     case ResDigitStrip: impl->image = Load("digits.bmp"); break;
     case ResFaceStrip: impl->image = Load("faces.bmp"); break;
-    case ResBackground: impl->stored = Find("background.bmp"); break;   // decoded as far as shown
+    case ResBackground: impl->stored.emplace("background"); break;   // decoded as far as shown
     case ResLogo: impl->image = Load("logo.bmp"); break;
     case ResIcon: {
         impl->image = Load("icon32.bmp");
@@ -92,16 +140,6 @@ std::shared_ptr<const Picture::Impl> Make(int id)
     default: return nullptr;
     }
     return impl;
-}
-}
-
-Picture LoadResPicture(int id)
-{
-    // Pictures are loaded once per run and shared by everyone who asks.
-    static std::map<int, std::shared_ptr<const Picture::Impl>> cache;
-    auto it = cache.find(id);
-    if (it == cache.end()) it = cache.emplace(id, Make(id)).first;
-    return Picture(it->second);
 }
 
 }

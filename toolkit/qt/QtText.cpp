@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -26,15 +27,21 @@ QRect ToQRect(int64_t left, int64_t top, int64_t right, int64_t bottom)
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
 }
 
+// The longest start of the text that fits with the dots after it, never half a surrogate pair,
+// found by halving: a longer start is never narrower, and each measure shapes the text anew.
 QString EndEllipsis(const QString& text, const QFontMetrics& fm, int width)
 {
     const QString dots = QStringLiteral("...");
-    QString cut = text;
-    while (!cut.isEmpty() && fm.horizontalAdvance(cut + dots) > width) {
-        cut.chop(1);
-        if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
+    std::vector<qsizetype> cuts;
+    for (qsizetype n = 0; n <= text.size(); ++n)
+        if (n == 0 || !text[n - 1].isHighSurrogate()) cuts.push_back(n);
+    size_t lo = 0, hi = cuts.size() - 1;   // nothing above hi fits; lo fits, or is the empty start
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (fm.horizontalAdvance(text.left(cuts[mid]) + dots) <= width) lo = mid;
+        else hi = mid - 1;
     }
-    return cut + dots;
+    return text.left(cuts[lo]) + dots;
 }
 
 QString FromUtf8(std::string_view utf8)

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLibrary>
 #include <QTimer>
+#include <QWidget>
 #include <future>
 #include <mutex>
 
@@ -62,14 +63,17 @@ std::shared_future<PlayFunction> Loading(std::launch how)
     return loading;
 }
 
-// Starts the warm-up once the first paint of any window has gone to the screen.
+bool IsWindow(QObject* o) { return o->isWidgetType() && static_cast<QWidget*>(o)->isWindow(); }
+
+// Starts the warm-up once the first paint of any window has gone to the screen: a part of a
+// window may be painted before the window itself is on the screen.
 class AfterFirstFrame : public QObject {
 public:
     using QObject::QObject;
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() != QEvent::Paint || done_) return false;
+        if (e->type() != QEvent::Paint || done_ || !IsWindow(watched)) return false;
         done_ = true;
         // The zero timer runs once this paint has gone out and the queued events are done.
         QTimer::singleShot(0, this, [this] {

@@ -16,9 +16,18 @@ SurfaceWidget::SurfaceWidget(MainForm& form, QWidget* parent) : QWidget(parent),
 
 void SurfaceWidget::PaintBackground(QImage& image) const
 {
-    // The picture decoded only as far as the surface reaches.
     static const QImage none;
-    SurfaceBackground(PixelsOf(image), PixelsOf(background.IsNull() ? none : background.impl()->Pixels(image.size())));
+    const Picture::Impl* picture = background.IsNull() ? nullptr : background.impl();
+    if (picture && picture->stored && !isVisible()) {
+        // Before the first frame straight from the stored picture, as far as the surface reaches:
+        // the start keeps no decoded copy. Later new games copy a decoded one, which is quicker.
+        const QSize covered = picture->stored->Covering(image.size());
+        if (covered.width() < image.width() || covered.height() < image.height())
+            SurfaceBackground(PixelsOf(image), PixelsOf(none));   // grey beyond it
+        picture->stored->Unpack(PixelsOf(image));
+        return;
+    }
+    SurfaceBackground(PixelsOf(image), PixelsOf(picture ? picture->Pixels(image.size()) : none));
 }
 
 namespace {

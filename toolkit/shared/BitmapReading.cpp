@@ -1,5 +1,9 @@
 #include "toolkit/shared/BitmapReading.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 namespace tk {
 
 namespace {
@@ -32,13 +36,36 @@ std::optional<Bitmap24> ReadBitmapResource(const uint8_t* data, size_t size)
     return Read(data, size, data, Le32(data));   // the pixels follow the header, which tells its size
 }
 
+namespace {
+uint32_t Pixel(const uint8_t* bgr) { return 0xFF000000u | uint32_t(bgr[2]) << 16 | uint32_t(bgr[1]) << 8 | bgr[0]; }
+
+// Four pixels from the twelve bytes B G R B | G R B G | R B G R, read as three words.
+void UnpackFour(const uint8_t* from, uint32_t* to)
+{
+    uint32_t a, b, c;
+    std::memcpy(&a, from, 4);
+    std::memcpy(&b, from + 4, 4);
+    std::memcpy(&c, from + 8, 4);
+    if constexpr (std::endian::native == std::endian::little) {
+        to[0] = 0xFF000000u | (a & 0xFFFFFFu);
+        to[1] = 0xFF000000u | a >> 24 | (b & 0xFFFFu) << 8;
+        to[2] = 0xFF000000u | b >> 16 | (c & 0xFFu) << 16;
+        to[3] = 0xFF000000u | c >> 8;
+    } else {
+        for (int i = 0; i < 4; ++i) to[i] = Pixel(from + 3 * i);
+    }
+}
+}
+
 void UnpackBitmap(const Bitmap24& bitmap, PixelView to)
 {
+    const int width = std::min(bitmap.width, to.width);
     for (int y = 0; y < bitmap.height && y < to.height; ++y) {
         const uint8_t* from = bitmap.bottomRow + bitmap.stride * size_t(bitmap.height - 1 - y);
         uint32_t* row = to.Row(y);
-        for (int x = 0; x < bitmap.width && x < to.width; ++x, from += 3)
-            row[x] = 0xFF000000u | uint32_t(from[2]) << 16 | uint32_t(from[1]) << 8 | from[0];
+        int x = 0;
+        for (; x + 4 <= width; x += 4, from += 12) UnpackFour(from, row + x);
+        for (; x < width; ++x, from += 3) row[x] = Pixel(from);
     }
 }
 

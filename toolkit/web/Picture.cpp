@@ -2,9 +2,9 @@
 #include "toolkit/web/PictureImpl.h"
 
 #include "toolkit/shared/BitmapReading.h"
+#include "toolkit/shared/PictureMaking.h"
 #include "toolkit/shared/StoreFiles.h"
 
-#include <map>
 
 namespace tk {
 
@@ -33,7 +33,9 @@ std::vector<uint32_t> Load(const char* name, int& width, int& height)
     return pixels;
 }
 
-std::shared_ptr<const Picture::Impl> Make(int id)
+}
+
+std::shared_ptr<const Picture::Impl> MakePicture(int id)
 {
     auto impl = std::make_shared<Picture::Impl>();
     auto load = [&](const char* name) { impl->pixels = Load(name, impl->width, impl->height); };
@@ -55,16 +57,6 @@ std::shared_ptr<const Picture::Impl> Make(int id)
     default: return nullptr;
     }
     return impl;
-}
-}
-
-Picture LoadResPicture(int id)
-{
-    // Pictures are loaded once per run and shared by everyone who asks.
-    static std::map<int, std::shared_ptr<const Picture::Impl>> cache;
-    auto it = cache.find(id);
-    if (it == cache.end()) it = cache.emplace(id, Make(id)).first;
-    return Picture(it->second);
 }
 
 }

@@ -10,12 +10,20 @@
 
 namespace tk {
 
+namespace {
+void PaintBackground(PixelView to, const Picture& background)
+{
+    if (background.IsNull()) SurfaceBackground(to, ConstPixelView{});
+    else background.impl()->PaintBackground(to);
+}
+}
+
 void MainForm::Impl::ResizeSurface(int w, int h)
 {
     if (w == width && h == height) return;
     std::vector<uint32_t> grown(size_t(std::max(w, 0)) * size_t(std::max(h, 0)));
     const PixelView to{grown.data(), w, h, w};
-    SurfaceBackground(to, background.IsNull() ? ConstPixelView{} : background.impl()->View());
+    PaintBackground(to, background);
     SurfaceCopy(to, ConstPixelView{pixels.data(), width, height, width});   // what was drawn survives a change of size
     pixels = std::move(grown);
     width = w;
@@ -165,7 +173,7 @@ void MainForm::PaintPicture(const Picture& picture, int x, int y, int sourceY, i
 
 void MainForm::Cls()
 {
-    SurfaceBackground(impl_->View(), impl_->background.IsNull() ? ConstPixelView{} : impl_->background.impl()->View());
+    PaintBackground(impl_->View(), impl_->background);
     impl_->Dirty(DirtyPixels{0, 0, impl_->width, impl_->height});
 }
 

@@ -2,9 +2,9 @@
 #include "toolkit/windows/PictureImpl.h"
 
 #include "toolkit/shared/BitmapReading.h"
+#include "toolkit/shared/PictureMaking.h"
 #include "toolkit/windows/native/GameWindow.h"
 
-#include <map>
 
 namespace tk {
 
@@ -21,7 +21,9 @@ int Picture::Height() const { return IsNull() ? 0 : impl_->height; }
 namespace {
 constexpr int kIconSize = 32;
 
-std::shared_ptr<const Picture::Impl> Make(int id)
+}
+
+std::shared_ptr<const Picture::Impl> MakePicture(int id)
 {
     auto impl = std::make_shared<Picture::Impl>();
     if (id == ResIcon) {
@@ -38,19 +40,13 @@ std::shared_ptr<const Picture::Impl> Make(int id)
     if (!bitmap) return nullptr;
     impl->width = bitmap->width;
     impl->height = bitmap->height;
+    if (id == ResBackground) {
+        impl->stored = bitmap;
+        return impl;
+    }
     impl->pixels.resize(size_t(bitmap->width) * size_t(bitmap->height));
     UnpackBitmap(*bitmap, PixelView{impl->pixels.data(), impl->width, impl->height, impl->width});
     return impl;
-}
-}
-
-Picture LoadResPicture(int id)
-{
-    // Pictures are loaded once per run and shared by everyone who asks.
-    static std::map<int, std::shared_ptr<const Picture::Impl>> cache;
-    auto it = cache.find(id);
-    if (it == cache.end()) it = cache.emplace(id, Make(id)).first;
-    return Picture(it->second);
 }
 
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 namespace native::sound {
+// Loads the system's multimedia library on a thread of its own once the first frame is painted.
+void LoadAfterFirstFrame();
 // Stops whatever plays and starts the sound; true when the system took it.
 bool PlayInBackground(std::string wave);
 }

@@ -93,17 +93,32 @@ std::wstring MutexName(const std::string& storePath)
 
 }
 
+namespace {
+// Asked only without APPDATA, which the system sets for every program: the shell's libraries,
+// and all they bring, stay out of a normal start.
+std::string KnownAppDataFolder()
+{
+    using Known = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+    using Free = void(WINAPI*)(LPVOID);
+    HMODULE shell = LoadLibraryW(L"shell32.dll");
+    HMODULE com = LoadLibraryW(L"ole32.dll");
+    const auto known = shell ? reinterpret_cast<Known>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath"))) : nullptr;
+    const auto free = com ? reinterpret_cast<Free>(reinterpret_cast<void*>(GetProcAddress(com, "CoTaskMemFree"))) : nullptr;
+    PWSTR path = nullptr;
+    std::string folder;
+    if (known && known(FOLDERID_RoamingAppData, 0, nullptr, &path) == S_OK) folder = Narrow(path);
+    if (free) free(path);
+    return folder;
+}
+}
+
 std::string ConfigFolder()
 {
     const std::wstring xdg = Environment(L"XDG_CONFIG_HOME");
     if (IsAbsolute(xdg)) return Narrow(xdg);
     const std::wstring appData = Environment(L"APPDATA");
     if (!appData.empty()) return Narrow(appData);
-    PWSTR known = nullptr;
-    std::string folder;
-    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK) folder = Narrow(known);
-    CoTaskMemFree(known);
-    return folder;
+    return KnownAppDataFolder();
 }
 
 bool ReadOnly(const std::string& path)
