@@ -33,6 +33,7 @@ void frmGame::RecordBestTime()
     settings_ = *recorded;
     ShowCongratulations();
     ShowWinnersDialog();
+    KeepSettings();
 }
 
 void frmGame::Timer1_Timer()

@@ -50,10 +50,10 @@ void frmGame::Form_Load()
     settings_ = modSettings::LoadSettings(Env().store);
     if (settings_.Rang >= 3) {
         mnuGameRang[3]->SetChecked(true);
-        NewGame();
     } else {
-        mnuGameRang_Click(settings_.Rang);
+        SetLevel(settings_.Rang);
     }
+    NewGame();
 }
 
 void frmGame::Form_Unload(int16_t& Cancel)
@@ -62,12 +62,27 @@ void frmGame::Form_Unload(int16_t& Cancel)
     modSettings::SaveSettings(Env().store, settings_);
 }
 
+// After each change the player made to the settings: the store decides whether to write now.
+void frmGame::KeepSettings()
+{
+    modSettings::SaveSettings(Env().store, settings_);
+    Env().store.Checkpoint();
+}
+
 void frmGame::mnuGameNew_Click()
 {
     NewGame();
 }
 
 void frmGame::mnuGameRang_Click(int16_t Index)
+{
+    SetLevel(Index);
+    KeepSettings();
+    NewGame();
+}
+
+// Checks the level's item and takes its board; "Другой..." asks for one.
+void frmGame::SetLevel(int16_t Index)
 {
     for (tk::MenuItem* item : mnuGameRang) item->SetChecked(false);
     settings_.Rang = Index;
@@ -82,12 +97,12 @@ void frmGame::mnuGameRang_Click(int16_t Index)
     } else {
         ShowFieldSizeDialog();
     }
-    NewGame();
 }
 
 void frmGame::mnuGameWinners_Click()
 {
     ShowWinnersDialog();
+    KeepSettings();
 }
 
 void frmGame::mnuGameExit_Click()

@@ -82,6 +82,7 @@ public:
     std::unique_ptr<RandomSource> Random = MakeTimeOfDayRandom();
 
 private:
+    void SetLevel(int16_t Index);
     void StartGame(const std::vector<std::string>* laid);
     void PlaceWindow();
     void DrawWindow();
@@ -99,6 +100,8 @@ private:
     void ShowFieldSizeDialog();
     void ShowWinnersDialog();
     void ShowCongratulations();
+    // Hands the settings to the store after a change.
+    void KeepSettings();
 
     modSettings::Settings settings_;
     Board board_;

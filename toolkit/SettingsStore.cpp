@@ -46,7 +46,10 @@ bool Write(const std::string& path, const Values& saved, const Values& changed)
 
 }
 
-SettingsStore::SettingsStore(std::string path) : path_(std::move(path)), view_(ReadView(path_)) {}
+SettingsStore::SettingsStore(std::string path)
+    : path_(std::move(path)), read_(ReadView(path_)), view_(std::make_unique<ini::Document>(*read_))
+{
+}
 SettingsStore::~SettingsStore() = default;
 SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
 SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
@@ -69,15 +72,25 @@ void SettingsStore::Save(const std::string& section, const std::string& key, con
 
 bool SettingsStore::Flush()
 {
-    // A value saved as it was read is no change: another game's value for it is kept.
+    // A value saved as this game last knew it is no change: another game's value for it is kept,
+    // even one written since this game's last flush.
     Values changed;
     for (const auto& [path, value] : saved_)
-        if (ini::Value(*view_, path) != value) changed.emplace(path, value);
+        if (Known(path) != value) changed.emplace(path, value);
     if (saved_.empty() || (changed.empty() && view_->wellFormed)) return true;
     if (!Write(path_, saved_, changed)) return false;
+    for (auto& [path, value] : changed) written_[path] = std::move(value);
     saved_.clear();
     view_ = ReadView(path_);
     return true;
+}
+
+bool SettingsStore::Checkpoint() { return files::WrittenAtCheckpoints() ? Flush() : true; }
+
+std::optional<std::string> SettingsStore::Known(const std::string& path) const
+{
+    if (const auto written = written_.find(path); written != written_.end()) return written->second;
+    return ini::Value(*read_, path);
 }
 
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The page's transferred size and its time to the first frame in headless Chromium, against a
 floor page that shows a canvas of the same size with the same picture. Both are loaded in one
-interleaved series (the order turning every round), each time afresh and uncached; the time is
-the page's first contentful paint after navigation, the same measure for both.
+interleaved series (the order turning every round), each time afresh and uncached, from the same
+local server (tools/site_server.py: compressed as a common host does); the time is the page's
+first contentful paint after navigation, the same measure for both.
 
     bench/web/first_frame.py SITE FIRST_FRAME_PNG [ROUNDS]
 """

@@ -9,42 +9,27 @@ close_request=$2
 frozen=$3
 print_deal=$4
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../game_screen.sh"
+start_screen
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 passed=0 failed=0
 
-# The machine may be busy with the rest of the suite: wait for what we need, up to 30 s each.
-window_of() {
-  for _ in $(seq 300); do
-    w=$(xdotool search --all --pid "$1" --onlyvisible --name . 2>/dev/null | head -1)
-    [ -n "$w" ] && { echo "$w"; return; }
-    sleep 0.1
-  done
-}
-
-# Clicks the menu title and waits until its popup is on the screen.
-open_menu() {   # pid window
-  eval "$(xdotool getwindowgeometry --shell "$2")"
-  for _ in $(seq 3); do
-    xdotool mousemove $((X + 20)) $((Y + 31)) click 1
-    for _ in $(seq 100); do
-      [ "$(xdotool search --all --pid "$1" --onlyvisible --name '' 2>/dev/null | wc -l)" -ge 2 ] && return 0
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
 wait_width() {   # window width
-  for _ in $(seq 300); do
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "$WIDTH" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  width_is() { eval "$(xdotool getwindowgeometry --shell "$1")" && [ "$WIDTH" = "$2" ]; }
+  poll 30 width_is "$@"
+}
+
+# The game ends by itself, with status 0, and the store holds the level it changed to.
+level_kept() {   # pid how config
+  local rc
+  ended "$1"
+  if [ "$rc" = 0 ] && grep -q 'Rang=" 1"' "$3/zoldan.ini" 2>/dev/null; then
+    passed=$((passed + 1))
+  else
+    echo "FAIL $2: status=$rc store: $(tr '\n' ' ' 2>/dev/null <"$3/zoldan.ini")"
+    failed=$((failed + 1))
+  fi
 }
 
 try() {
@@ -67,37 +52,10 @@ try() {
     close-request) "$close_request" "$w" ;;
     SIGTERM|SIGINT|SIGHUP) kill -s "$how" $pid ;;
   esac
-  local ended=no
-  for _ in $(seq 300); do kill -0 $pid 2>/dev/null || { ended=yes; break; }; sleep 0.1; done
-  [ $ended = yes ] || { kill -9 $pid; }
-  wait $pid
-  local rc=$?
-  if [ $ended = yes ] && [ $rc = 0 ] && grep -q 'Rang=" 1"' "$config/zoldan.ini" 2>/dev/null; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL $how: ended=$ended status=$rc store: $(tr '\n' ' ' 2>/dev/null <"$config/zoldan.ini")"
-    failed=$((failed + 1))
-  fi
+  level_kept $pid "$how" "$config"
 }
 
 for how in menu-exit close-button close-request SIGTERM SIGINT SIGHUP; do try $how; done
-
-# Waits for the game to end by itself after a signal; its status, or "running", goes to rc.
-ended_status() {   # pid
-  for _ in $(seq 300); do
-    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; rc=$?; return; fi
-    sleep 0.1
-  done
-  kill -9 "$1"
-  wait "$1" 2>/dev/null
-  rc=running
-}
-
-windows_of() { xdotool search --all --pid "$1" --onlyvisible --name '' 2>/dev/null | wc -l; }
-wait_windows() {   # pid count
-  for _ in $(seq 300); do [ "$(windows_of "$1")" -ge "$2" ] && return 0; sleep 0.1; done
-  return 1
-}
 
 # "Победители..." open over the game: one signal ends both and stores the level.
 with_winners() {   # signal
@@ -110,25 +68,15 @@ with_winners() {   # signal
   w=$(window_of $pid)
   [ -n "$w" ] && open_menu $pid "$w" && xdotool key Down Down Down Return && wait_width "$w" $((16 * 16 + 30)) ||
     { echo "FAIL $how: the level did not change"; failed=$((failed + 1)); kill -9 $pid; return; }
-  local base
-  base=$(windows_of $pid)
-  open_menu $pid "$w" && xdotool key Up Up Return && wait_windows $pid $((base + 1)) ||
+  open_menu $pid "$w" && xdotool key Up Up Return && wait_dialog $pid "Лучшее время" ||
     { echo "FAIL $how: no best-times dialog"; failed=$((failed + 1)); kill -9 $pid; return; }
   kill -s "$1" $pid
-  local rc
-  ended_status $pid
-  if [ "$rc" = 0 ] && grep -q 'Rang=" 1"' "$config/zoldan.ini" 2>/dev/null; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL $how: status=$rc store: $(tr '\n' ' ' 2>/dev/null <"$config/zoldan.ini")"
-    failed=$((failed + 1))
-  fi
+  level_kept $pid "$how" "$config"
 }
 for s in SIGTERM SIGINT SIGHUP; do with_winners $s; done
 
 # The congratulations open after a win on the board the frozen clock deals: one SIGTERM stores
 # the best time with the name typed so far, or the name the box starts with.
-mapfile -t deal < <("$print_deal" 8 8 10 45296.789)
 with_congratulations() {   # what-to-type name-expected
   local how="congratulations-${1:-untouched}"
   local config="$work/$how"
@@ -139,34 +87,14 @@ with_congratulations() {   # what-to-type name-expected
   local w
   w=$(window_of $pid)
   [ -n "$w" ] || { echo "FAIL $how: no window"; failed=$((failed + 1)); kill -9 $pid; return; }
-  sleep 0.5
-  local base
-  base=$(windows_of $pid)
-  # The first arrow shows the cursor at the centre; then safe cells opened by Space until the
-  # congratulations come, so that no key meant for the board reaches them.
-  xdotool key Down
-  local row=4 col=4 r c keys
-  for r in $(seq 8); do
-    for c in $(seq 8); do
-      [ "${deal[$((r - 1))]:$((c - 1)):1}" = '*' ] && continue
-      keys=()
-      while [ $row -gt $r ]; do keys+=(Up); row=$((row - 1)); done
-      while [ $row -lt $r ]; do keys+=(Down); row=$((row + 1)); done
-      while [ $col -gt $c ]; do keys+=(Left); col=$((col - 1)); done
-      while [ $col -lt $c ]; do keys+=(Right); col=$((col + 1)); done
-      xdotool key --delay 20 "${keys[@]}" space
-      sleep 0.1
-      [ "$(windows_of $pid)" -gt "$base" ] && break 2
-    done
-  done
-  wait_windows $pid $((base + 1)) ||
+  win_by_keys $pid "$print_deal" ||
     { echo "FAIL $how: no congratulations"; failed=$((failed + 1)); kill -9 $pid; return; }
-  sleep 0.3
-  [ -n "$1" ] && xdotool type --delay 30 "$1"
-  sleep 0.3
+  if [ -n "$1" ] && ! type_into $pid "Примите поздравления!" "$1"; then
+    echo "FAIL $how: the typed name never showed"; failed=$((failed + 1)); kill -9 $pid; return
+  fi
   kill -TERM $pid
   local rc
-  ended_status $pid
+  ended $pid
   if [ "$rc" = 0 ] && grep -qx "Name0=$2" "$config/zoldan.ini" 2>/dev/null &&
     grep -Eq '^Time0=" ?[0-9]{1,2}"$' "$config/zoldan.ini"; then
     passed=$((passed + 1))

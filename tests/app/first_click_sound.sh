@@ -25,7 +25,7 @@ until_true() {   # command...
   "$@"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 until_true test -s "$work/display" || fail "no X server"
 export DISPLAY=":$(cat "$work/display")"

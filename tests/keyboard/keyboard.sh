@@ -6,12 +6,11 @@
 set -u
 game=$1 frozen=$2 print_deal=$3 art=$4
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../game_screen.sh"
+start_screen
 pid=
 trap '[ -n "$pid" ] && kill -9 $pid 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
 failed=0
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 
@@ -23,21 +22,8 @@ LD_PRELOAD=$frozen TZ=UTC XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$game" >"$work/out" 2>&1 &
 pid=$!
 
-# Qt keeps a window of its own beside ours; dialogs count from there.
-windows() { xdotool search --all --pid $pid --onlyvisible --name '' 2>/dev/null | wc -l; }
-wait_windows() {   # count over the main window's
-  for _ in $(seq 300); do [ "$(windows)" -eq $((base + $1)) ] && return 0; sleep 0.1; done
-  return 1
-}
-w=
-for _ in $(seq 300); do
-  w=$(xdotool search --all --pid $pid --onlyvisible --name . 2>/dev/null | head -1)
-  [ -n "$w" ] && break
-  sleep 0.1
-done
+w=$(window_of $pid)
 [ -n "$w" ] || { echo "FAIL no window"; cat "$work/out"; exit 1; }
-sleep 0.5
-base=$(windows)
 eval "$(xdotool getwindowgeometry --shell "$w")"
 # The board sits 12 pixels inside the client area's left and bottom edges, under the frame.
 left=$((X + 15)) top=$((Y + HEIGHT - 15 - 8 * 16))
@@ -131,44 +117,39 @@ xdotool key space
 expect_cell "the loss shows the other mines" 1 6 mine
 shot lost
 xdotool key --delay 20 Right space m Home Prior
-sleep 1
-shot after
+# The game takes its input in order: once the menu clicked after those keys has opened and
+# closed again, they have been handled, and the board must be as the loss left it.
 convert "$work/lost.png" -crop 128x128+$left+$top +repage "$work/lost-board.png"
-convert "$work/after.png" -crop 128x128+$left+$top +repage "$work/after-board.png"
-same lost-board after-board || fail "board keys changed the board after the loss"
+board_as_lost() {
+  shot after
+  convert "$work/after.png" -crop 128x128+$left+$top +repage "$work/after-board.png"
+  same lost-board after-board
+}
+if open_menu $pid "$w"; then
+  # A click beside it closes the menu without leaving the menu bar the keyboard, as Esc would.
+  xdotool mousemove 1000 700 click 1
+  wait_windows $pid 1 || fail "a click beside the menu did not close it"
+  poll 10 board_as_lost || fail "board keys changed the board after the loss"
+else
+  fail "the menu did not open after the loss"
+fi
 
-# The win: safe cells opened by key until the congratulations come, then the name and the
-# best times.
+# The win: safe cells opened by key, the last of them bringing the congratulations, then the
+# name and the best times.
 xdotool key F2
 expect_cell "F2 after the loss starts a new game" 1 6 covered
-xdotool key Down
-row=4 col=4
-won=no
-for r in $(seq 8); do
-  for c in $(seq 8); do
-    [ "$(value $r $c)" = '*' ] && continue
-    go $r $c
-    xdotool key space
-    sleep 0.1
-    [ "$(windows)" -gt "$base" ] && { won=yes; break 2; }
-  done
-done
-if [ $won = yes ] || wait_windows 1; then
-  wait_windows 1
-  sleep 0.3
+if win_by_keys $pid "$print_deal"; then
   xdotool type --delay 30 Keys
   xdotool key Return
-  sleep 0.5
-  wait_windows 1 || fail "no best-times dialog"
+  wait_dialog $pid "Лучшее время" || fail "no best-times dialog"
   xdotool key Return
-  wait_windows 0 || fail "the best-times dialog stayed open"
+  dialog_gone $pid "Лучшее время" || fail "the best-times dialog stayed open"
 else
   fail "no congratulations after opening every safe cell"
 fi
 expect_cell "the win flags every mine" 1 6 flag
 kill -TERM $pid
-for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-wait $pid 2>/dev/null
+ended $pid || fail "the game did not end on SIGTERM"
 pid=
 grep -q 'Name0=.*Keys' "$work/config/zoldan.ini" 2>/dev/null || fail "the record's name: $(tr '\n' ' ' <"$work/config/zoldan.ini" 2>/dev/null)"
 grep -Eq 'Time0=" ?[0-9]{1,2}"' "$work/config/zoldan.ini" 2>/dev/null || fail "the record's time"

@@ -117,7 +117,6 @@ TEST(AtomicWriteTest, GameKilledWhileClosingLeavesTheOldFileOrTheNewOne)
 {
     Folder config;
     const std::string file = config / "zoldan.ini";
-    const auto env = GameEnvironment(config.Path(), config / "scratch");
     // A stored preset level: the game writes that preset's sizes, so the new file differs from
     // the old. The extra section makes the file long enough to be caught while being written.
     std::string old = "[Settings]\nSizeX=8\nSizeY=8\nKolMines=10\nRang=1\n"
@@ -128,23 +127,12 @@ TEST(AtomicWriteTest, GameKilledWhileClosingLeavesTheOldFileOrTheNewOne)
 
     auto Round = [&](std::optional<std::chrono::microseconds> killAfter, Outcome& outcome,
                      std::chrono::microseconds& closing) {
-        WriteBytes(config / "next.ini", old);
-        fs::rename(config / "next.ini", file);   // leftovers of earlier rounds stay beside it
-        ReadWatch watch(config.Path());
-        Child game({GamePath()}, env, config / "out");
-        ASSERT_TRUE(watch.WaitRead("zoldan.ini", 30s)) << "the game never read its store: " << game.Output();
-        std::this_thread::sleep_for(50ms);   // past the start-up, into the event loop
-        const auto start = Clock::now();
-        game.Signal(SIGTERM);
-        if (killAfter) {
-            std::this_thread::sleep_for(*killAfter);
-            game.Signal(SIGKILL);
-        }
-        const auto status = game.Wait(30s);
-        ASSERT_TRUE(status.has_value()) << "the game did not end";
-        closing = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        const GameClose close = CloseGame(config, old, killAfter, 30s);
+        ASSERT_TRUE(close.readStore) << "the game never read its store: " << close.output;
+        ASSERT_TRUE(close.status.has_value()) << "the game did not end";
+        closing = close.closing;
         if (!killAfter) {
-            EXPECT_EQ(*status, 0) << game.Output();
+            EXPECT_EQ(*close.status, 0) << close.output;
         }
         outcome = Judge(file, old, written, extras);
         ASSERT_NE(outcome, Outcome::Broken) << "file of " << ReadBytes(file).size() << " bytes";

@@ -46,10 +46,13 @@ private:
         if (access("/usr/bin/Xvfb", X_OK) != 0) return;
         folder_ = std::make_unique<Folder>();
         server_ = std::make_unique<Child>(
-            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
             std::map<std::string, std::string>{}, *folder_ / "xvfb.out");
         // Its messages share the output; the display number is the line that is a number alone.
-        for (int i = 0; i < 100 && name_.empty(); ++i) {
+        // Without -noreset the server would reset each time its last client left, and a game
+        // connecting just then would find no display.
+        const auto deadline = Clock::now() + 60s;
+        while (name_.empty() && Clock::now() < deadline) {
             std::this_thread::sleep_for(100ms);
             std::istringstream out(server_->Output());
             for (std::string line; std::getline(out, line) && name_.empty();)

@@ -40,24 +40,14 @@ struct Round {
 Round Close(const Folder& config, const std::string& old, std::optional<std::chrono::microseconds> killAfter)
 {
     const std::string file = config / "zoldan.ini";
-    WriteBytes(config / "next.ini", old);
-    fs::rename(config / "next.ini", file);
-    ReadWatch watch(config.Path());
-    Child game({GamePath()}, GameEnvironment(config.Path(), config / "scratch"), config / "out");
-    if (!watch.WaitRead("zoldan.ini", 60s)) {
-        std::fprintf(stderr, "the game never read its store: %s\n", game.Output().c_str());
+    const GameClose close = CloseGame(config, old, killAfter, 60s);
+    if (!close.readStore) {
+        std::fprintf(stderr, "the game never read its store: %s\n", close.output.c_str());
         std::exit(2);
     }
-    std::this_thread::sleep_for(50ms);   // past the start-up, into the event loop
-    const auto start = Clock::now();
-    game.Signal(SIGTERM);
-    if (killAfter) {
-        std::this_thread::sleep_for(*killAfter);
-        game.Signal(SIGKILL);
-    }
     Round round;
-    round.status = game.Wait(60s).value_or(-1);
-    round.closing = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    round.status = close.status.value_or(-1);
+    round.closing = close.closing;
     round.exists = fs::exists(file);
     if (round.exists) round.left = ReadBytes(file);
     for (const auto& entry : fs::directory_iterator(config.Path())) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,7 +35,6 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
              const std::string& outputFile, const std::string& errorFile)
     : outputFile_(outputFile)
 {
-    // Everything the child needs is made before fork: between fork and exec only plain calls.
     std::map<std::string, std::string> merged;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -57,19 +57,20 @@ Child::Child(const std::vector<std::string>& argv, const std::map<std::string, s
     if (out < 0) throw std::runtime_error("cannot create " + outputFile);
     const int err = errorFile.empty() ? out : open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (err < 0) throw std::runtime_error("cannot create " + errorFile);
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(in[0], 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        execve(args[0], args.data(), envp.data());
-        _exit(127);
-    }
+    // Spawned, not forked: a fork copies the page tables of the whole test, and a sanitized
+    // test maps so much that hundreds of rounds spent most of their time there.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    const int spawned = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out);
     if (err != out) close(err);
     stdin_ = in[1];
-    if (pid_ < 0) throw std::runtime_error("fork");
+    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 }
 
 Child::~Child()
@@ -202,6 +203,34 @@ bool ReadWatch::WaitRead(const std::string& name, std::chrono::milliseconds time
         if (n <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+}
+
+GameClose CloseGame(const Folder& config, const std::string& old, std::optional<std::chrono::microseconds> killAfter,
+                    std::chrono::milliseconds timeout)
+{
+    WriteBytes(config / "next.ini", old);
+    std::filesystem::rename(config / "next.ini", config / "zoldan.ini");   // leftovers of earlier rounds stay beside it
+    ReadWatch watch(config.Path());
+    Child game({GamePath()}, GameEnvironment(config.Path(), config / "scratch"), config / "out");
+    GameClose close;
+    close.readStore = watch.WaitRead("zoldan.ini", timeout);
+    if (!close.readStore) {
+        game.Signal(SIGKILL);
+        game.Wait(timeout);
+        close.output = game.Output();
+        return close;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // past the start-up, into the event loop
+    const auto start = Clock::now();
+    game.Signal(SIGTERM);
+    if (killAfter) {
+        std::this_thread::sleep_for(*killAfter);
+        game.Signal(SIGKILL);
+    }
+    close.status = game.Wait(timeout);
+    close.closing = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    close.output = game.Output();
+    return close;
 }
 
 bool HoldsFileLock(int pid)

@@ -85,6 +85,17 @@ bool HoldsFileLock(int pid);
 std::map<std::string, std::string> GameEnvironment(const std::string& configFolder, const std::string& scratchFolder,
                                                    const std::string& display = "");
 
+// One close of the real game over `old` as its store: started on it, sent SIGTERM once it has
+// read it, and killed with SIGKILL `killAfter` later when given.
+struct GameClose {
+    bool readStore = false;          // false: it never read its store, and was killed
+    std::optional<int> status;       // nothing when it did not end within the timeout
+    std::chrono::microseconds closing{};   // from SIGTERM to its end
+    std::string output;
+};
+GameClose CloseGame(const Folder& config, const std::string& old, std::optional<std::chrono::microseconds> killAfter,
+                    std::chrono::milliseconds timeout);
+
 // The ten entries SaveSettings writes, from the four settings and three records.
 Entries GameEntries(int sizeX, int sizeY, int kolMines, int rang, const std::vector<std::pair<std::string, int>>& records);
 // Every one of the ten entries equal to those given; extra entries are allowed.

@@ -181,21 +181,31 @@ TEST(SoundPlaysTest, DingIsHeardAndStartsOverWhenAskedAgain)
     // The recorder needs a moment before what it writes is what the sink plays.
     ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > 44 + 44100 * 4 / 2; }, 5)) << "the recorder writes nothing";
 
+    int channels = 0, rate = 0;
+    // Heard, and faded since, as its strike is told from what went before.
+    const auto heardAndFading = [&] {
+        const std::vector<int16_t> samples = Samples(file, channels, rate);
+        const std::vector<int> envelope = Envelope(samples, channels, rate);
+        if (envelope.empty()) return false;
+        const int loudest = *std::max_element(envelope.begin(), envelope.end());
+        return loudest > 5000 && envelope.back() < loudest * 4 / 10;
+    };
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(tk::PlayWaveFile(ding));
     const auto spent = std::chrono::steady_clock::now() - start;
-    QTest::qWait(150);
-    tk::PlayWaveFile(ding);   // a second click while the first ding still rings
-    QTest::qWait(1000);
-    recorder.Stop();
     EXPECT_LT(spent, std::chrono::milliseconds(350)) << "returned before a 0.35 s sound could have ended";
+    // The first play opens the audio output, which takes long on a busy machine: the second
+    // click comes once the first ding is heard and fading.
+    ASSERT_TRUE(WaitFor(heardAndFading, 30)) << "the ding was not heard";
+    tk::PlayWaveFile(ding);
+    const qint64 heard = recorder.Bytes();
+    ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > heard + 44100 * 4; }, 30)) << "the recorder stopped";
+    recorder.Stop();
 
-    int channels = 0, rate = 0;
     const std::vector<int16_t> samples = Samples(file, channels, rate);
     ASSERT_FALSE(samples.empty()) << "no samples recorded";
     const std::vector<int> envelope = Envelope(samples, channels, rate);
     const int loudest = *std::max_element(envelope.begin(), envelope.end());
-    EXPECT_GT(loudest, 5000) << "the ding was not heard";
 
     // Two strikes: the sound fades after the first, then comes back near full strength.
     EXPECT_EQ(Strikes(envelope, loudest).size(), 2u) << "a sound asked for again starts over";
@@ -224,7 +234,9 @@ TEST(SoundPlaysTest, EveryDingOfTenClicksInARowIsHeard)
             EXPECT_TRUE(tk::PlayWaveFile(ding));
             QTest::qWait(interval);
         }
-        QTest::qWait(500);
+        // Half a second more of recording, however late a busy machine plays the last ding.
+        const qint64 clicked = recorder.Bytes();
+        ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > clicked + 44100 * 4 / 2; }, 30)) << "the recorder stopped";
         recorder.Stop();
 
         int channels = 0, rate = 0;

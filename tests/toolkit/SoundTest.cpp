@@ -8,9 +8,13 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -45,6 +49,51 @@ private:
     std::FILE* file_ = nullptr;
     std::string text_;
 };
+
+// Each other thread of this process with its state and how often it has been switched out:
+// a thread that sleeps on and never wakes keeps both.
+std::map<std::string, std::string> OtherThreads()
+{
+    std::map<std::string, std::string> threads;
+    const std::string self = std::to_string(gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const std::string tid = task.path().filename().string();
+        if (tid == self) continue;
+        std::ifstream status(task.path() / "status");
+        std::string line, seen;
+        while (std::getline(status, line))
+            if (line.rfind("State:", 0) == 0 || line.find("ctxt_switches:") != std::string::npos) seen += line + ";";
+        threads[tid] = seen;
+    }
+    return threads;
+}
+
+bool AllAsleep(const std::map<std::string, std::string>& threads)
+{
+    return std::all_of(threads.begin(), threads.end(),
+                       [](const auto& t) { return t.second.find("State:\tS") != std::string::npos; });
+}
+
+// Runs Qt's events until every other thread of this process has slept, unwoken, for the time
+// given: whatever the sounds asked of the player's thread is then done, however busy the
+// machine. False when that never came.
+bool UntilOthersSettle(std::chrono::milliseconds quiet, std::chrono::seconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    auto before = OtherThreads();
+    auto since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end) {
+        QTest::qWait(20);
+        const auto now = OtherThreads();
+        if (now != before || !AllAsleep(now)) {
+            before = now;
+            since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since >= quiet) {
+            return true;
+        }
+    }
+    return false;
+}
 
 QByteArray ReadAll(const std::string& path)
 {
@@ -97,9 +146,12 @@ TEST(SoundTest, FailuresChangeNothingAndPrintNothing)
     EXPECT_TRUE(tk::PlayWaveFile(real)) << "handed over even with nothing to play it on";
     EXPECT_TRUE(tk::PlayWaveFile(real));
     const auto spent = std::chrono::steady_clock::now() - start;
-    QTest::qWait(800);   // decoding and connecting happen in the background: give them time to complain
+    // Decoding and connecting happen in the background: they complain, if at all, before the
+    // player's thread goes to sleep for good.
+    const bool settled = UntilOthersSettle(std::chrono::milliseconds(300), std::chrono::seconds(60));
     const std::string printed = capture.Stop();
 
+    EXPECT_TRUE(settled) << "the player's thread never went to sleep";
     EXPECT_EQ(printed, "");
     EXPECT_LT(spent, std::chrono::milliseconds(1000)) << "nothing waits for the audio device";
 }

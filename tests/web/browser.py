@@ -1,49 +1,24 @@
-"""Headless Chromium through chromedriver (WebDriver over plain HTTP), and a local server for a
+"""Headless Chromium through chromedriver (WebDriver over plain HTTP), and the local server for a
 site folder: what the page tests and the benchmark drive the page with."""
 import base64
-import contextlib
-import functools
-import http.server
 import json
 import os
 import socket
 import subprocess
+import sys
 import tempfile
-import threading
 import time
+import urllib.error
 import urllib.request
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from site_server import serve  # noqa: E402,F401
 
 
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".woff2": "font/woff2", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
-
-
-@contextlib.contextmanager
-def serve(folder):
-    """The folder on http://127.0.0.1:<port>/ while the block runs."""
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield "http://127.0.0.1:%d/" % server.server_address[1]
-    finally:
-        server.shutdown()
-        server.server_close()
 
 
 class WebDriverError(RuntimeError):

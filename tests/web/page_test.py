@@ -304,6 +304,56 @@ class Store(PageCase):
         self.wait_for_window(510)
         self.assertIn('Rang=" 2"', self.stored())
 
+    def switch_to(self, handle):
+        self.browser.call("POST", "/window", {"handle": handle})
+        self.browser.cdp("Emulation.setFocusEmulationEnabled", {"enabled": True})
+
+    def press_button(self, caption):
+        self.browser.run("[...document.querySelectorAll('.dialog:not([hidden]) .button')]"
+                         ".find(b => b.innerText === arguments[0]).click()", caption)
+
+    def test_each_change_is_written_at_once_and_two_tabs_keep_each_others(self):
+        old = ('[Settings]\nSizeX=" 8"\nSizeY=" 8"\nKolMines=" 10"\nRang=" 0"\n'
+               '[Records]\nName0=Первый\nTime0=" 50"\nName1=Второй\nTime1=" 60"\nName2=Третий\nTime2=" 70"\n')
+        self.start(old)
+        first = self.browser.call("GET", "/window")
+        second = self.browser.call("POST", "/window/new", {"type": "tab"})["handle"]
+        self.switch_to(second)
+        self.browser.open(self.url)
+        self.wait_for_window(158)
+
+        # The first tab's level is in the store at once, with no reload or close.
+        self.switch_to(first)
+        self.menu_item(3)   # "Флагман"
+        self.wait_for_window(510)
+        self.assertIn('Rang=" 2"', self.stored())
+        self.assertIn('Time0=" 50"', self.stored())
+
+        # The second tab clears the best times: the first tab's level stays.
+        self.switch_to(second)
+        self.menu_item(5)   # "Победители..."
+        self.browser.wait_for("return [...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
+        self.press_button("Сброс результатов")
+        self.press_button("OK")
+        self.browser.wait_for("return ![...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
+        written = self.stored()
+        self.assertIn('Rang=" 2"', written)
+        self.assertIn('Time0=" 999"', written)
+
+        # The first tab changes its level twice more (the second time after it has read the
+        # other's write) and writes back none of the times it read at its start.
+        self.switch_to(first)
+        self.menu_item(2)   # "Краб"
+        self.wait_for_window(286)
+        self.assertIn('SizeX=" 16"', self.stored())
+        self.menu_item(1)   # "Салага"
+        self.wait_for_window(158)
+        written = self.stored()
+        self.assertIn('Rang=" 0"', written)
+        for i in range(3):
+            self.assertIn('Time%d=" 999"' % i, written)
+            self.assertIn('Name%d=Неизвестен' % i, written)
+
     def test_a_damaged_store_is_repaired(self):
         fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "store", "fixtures")
         for name, width, settings in [("duplicates.ini", 14 * 16 + 30, ['SizeX=" 14"', 'SizeY=" 9"', 'KolMines=" 12"']),

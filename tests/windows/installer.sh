@@ -23,7 +23,7 @@ export WINEPREFIX="$work/prefix"
 . "$source/tools/wine/env.sh"
 unset XDG_CONFIG_HOME   # the store goes where Windows programs keep theirs
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo $!)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null & echo $!)
 read -r xvfb <&3
 read -r display <&3 || fail "Xvfb did not start"
 export DISPLAY=":$display"
@@ -49,10 +49,16 @@ done
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # A first run: the 8 x 8 board, as on Linux.
 [ "$WIDTH" = 158 ] || fail "window $WIDTH x $HEIGHT, not 158 wide"
-sleep 1
+# Clicked once its caption is painted (its ramp no longer one colour) and holds still.
+painted() {
+  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" -depth 8 "$work/a.ppm" && sleep 0.2 &&
+    import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" -depth 8 "$work/b.ppm" && cmp -s "$work/a.ppm" "$work/b.ppm" &&
+    [ "$(convert "$work/a.ppm" -format '%[pixel:p{10,10}]' info:)" != "$(convert "$work/a.ppm" -format "%[pixel:p{$((WIDTH - 60)),10}]" info:)" ]
+}
+for _ in $(seq 100); do painted && break; sleep 0.1; done
 xdotool mousemove --window "$window" $((WIDTH - 13)) 11 click 1
 store=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/zoldan.ini
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   [ -f "$store" ] && break
   sleep 0.1
 done

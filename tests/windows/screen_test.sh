@@ -25,11 +25,17 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# A screen of our own and a sound server of our own with a sink nobody hears.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A screen of our own and a sound server of our own with a sink nobody hears. Without -noreset
+# the server would drop the layouts below whenever its last client left.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# The Russian layout beside the US one before Wine starts, as a Russian player has them: xdotool
+# then finds every Cyrillic letter typed below on its key, and never binds a spare key that Wine
+# might not have taken in yet.
+setxkbmap -layout us,ru || { echo "FAIL: no Russian layout"; exit 1; }
+winner='Пётр Жуков'
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 pulseaudio -D -n --system=false --exit-idle-time=-1 --disallow-exit -L 'module-null-sink sink_name=nul' \
@@ -66,6 +72,12 @@ geometry_of() {   # name-part [seconds]
     sleep 0.1
   done
   return 1
+}
+
+# Once the window of that name is on the screen and has the keyboard.
+keyboard_on() {   # name-part
+  focused() { local w; w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1); [ -n "$w" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ]; }
+  poll 10 focused "$1"
 }
 
 gone() {   # name-part [seconds]
@@ -137,10 +149,6 @@ fi
 start_shown() { shot start; [ "$(client_of start linux-small-client.ppm "$wx" "$wy" "$ww" "$wh" | cut -d' ' -f1)" != none ]; }
 poll 30 start_shown
 pass "the window opens: ${ww}x${wh} at $wx,$wy"
-# The first letter typed from another keyboard layout is lost while Wine takes in the new key
-# map; a letter the game window ignores takes that loss.
-xdotool type --delay 250 'ж'
-sleep 0.3
 
 read -r cx cy < <(client_of start linux-small-client.ppm "$wx" "$wy" "$ww" "$wh")
 if [ "$cx" = none ]; then
@@ -188,9 +196,7 @@ else
 fi
 xdotool key Left
 poll 10 cursor_alone_at key-back 3 3
-xdotool key space
-sleep 0.3
-xdotool key Right
+xdotool key space Right
 # Opened and moved on, or a mine: the game is lost and the cursor stays.
 opened_and_moved() {
   board_now key-opened >"$work/key-opened.board"
@@ -273,7 +279,7 @@ else
 fi
 xdotool type --delay 250 'д'
 if read -r dx dy dw dh < <(geometry_of "Размер игрового поля" 10); then
-  sleep 0.5
+  keyboard_on "Размер игрового поля" || fail "the field size dialog does not have the keyboard"
   shot dialog
   # Centred over the game window.
   if [ $((dx + dw / 2 - wx - ww / 2)) -ge -1 ] && [ $((dx + dw / 2 - wx - ww / 2)) -le 1 ] &&
@@ -332,12 +338,12 @@ click_cell() {   # button row col
 # A new best time: the winner's name, typed in Cyrillic, then the best times.
 congratulated() {   # games played
   pass "a win after $1 games: the congratulations dialog is up"
-  sleep 0.5
+  keyboard_on "Примите поздравления!" || fail "the congratulations do not have the keyboard"
   shot congratulations
-  xdotool type --delay 250 'Пётр Жуков'
+  xdotool type --delay 250 "$winner"
   xdotool key Return
   if read -r _ < <(geometry_of "Лучшее время" 10); then
-    sleep 0.5
+    keyboard_on "Лучшее время" || fail "the best times dialog does not have the keyboard"
     shot winners
     pass "the best times dialog follows"
     xdotool key Return
@@ -396,7 +402,13 @@ for game_no in $(seq 30); do
     while read -r kind r c; do
       if [ "$kind" = flag ]; then click_cell 3 "$r" "$c"; else click_cell 1 "$r" "$c"; fi
     done <"$work/moves"
-    sleep 0.1
+    # The next look must see these moves, or it would flag a flagged cell again.
+    moves_shown() {
+      board_now moved >"$work/moved.board"
+      [ -n "$(xdotool search --onlyvisible --name "Примите поздравления!" 2>/dev/null)" ] && return 0
+      while read -r _ r c; do [ "$(cell_at "$work/moved.board" "$r" "$c")" != '#' ] || return 1; done <"$work/moves"
+    }
+    poll 10 moves_shown
   done
   # A new game by the shortcut.
   xdotool mousemove $((wx + 60)) $((wy + 12)) key F2
@@ -427,7 +439,7 @@ fi
 store=$(find "$WINEPREFIX/drive_c/users" -name zoldan.ini 2>/dev/null | head -1)
 if [ -z "$store" ]; then
   fail "no store was written under %APPDATA%"
-elif ! grep -q 'Пётр Жуков' "$store"; then
+elif ! grep -qF "$winner" "$store"; then
   fail "the store lacks the winner's name: $(tr '\n' ' ' <"$store")"
 else
   # The Linux build, given the same settings and records, writes them back in its own text.
@@ -460,10 +472,10 @@ keyboard_after_dialog_under_wm() {
   open_menu || fail "under a window manager the menu did not open"
   xdotool key Up Up Return
   if read -r _ < <(geometry_of "Лучшее время" 10); then
-    sleep 0.5
+    keyboard_on "Лучшее время" || fail "under a window manager the best times dialog does not have the keyboard"
     xdotool key Return
     gone "Лучшее время" || fail "under a window manager Enter did not close the best times dialog"
-    sleep 0.5
+    keyboard_on "$title" || fail "under a window manager the game does not have the keyboard back"
     xdotool mousemove 1000 700 key Right
     local shown=""
     for _ in $(seq 30); do
@@ -498,7 +510,7 @@ if read -r wx wy ww wh < <(geometry_of "$title" 30); then
   poll 10 level_2 || fail "under a window manager \"Краб\" did not change the board"
   wine wineboot --end-session >/dev/null 2>&1
   for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-  if ! kill -0 $game 2>/dev/null && grep -q '^Rang=" 1"' "$store" && grep -q 'Пётр Жуков' "$store"; then
+  if ! kill -0 $game 2>/dev/null && grep -q '^Rang=" 1"' "$store" && grep -qF "$winner" "$store"; then
     pass "the session's end unloads the game: the new level is stored, the best time kept"
   else
     fail "after the session's end: $(kill -0 $game 2>/dev/null && echo "still running; ")$(tr '\n' ' ' <"${store:-/dev/null}")"

@@ -2,6 +2,8 @@
 // into it, so the cell beneath comes back untouched when the frame moves on.
 #include "toolkit/qt/MainFormImpl.h"
 
+#include "toolkit/shared/FocusDots.h"
+
 namespace tk {
 
 void MainForm::ShowFocusFrame(int left, int top, int width, int height)
@@ -22,20 +24,13 @@ void SurfaceWidget::SetFocusFrame(const QRect& pixels)
     Dirty(focusFrame_);
 }
 
-// Black and white dots by turns: one of the two stands out on any picture.
 void SurfaceWidget::PaintFocusFrame(QPainter& painter, const QRect& exposed) const
 {
     if (focusFrame_.isEmpty() || !exposed.intersects(focusFrame_)) return;
     const QRect& f = focusFrame_;
-    auto dot = [&](int x, int y) { painter.fillRect(x, y, 1, 1, (x + y) % 2 ? Qt::black : Qt::white); };
-    for (int x = f.left(); x <= f.right(); ++x) {
-        dot(x, f.top());
-        dot(x, f.bottom());
-    }
-    for (int y = f.top() + 1; y < f.bottom(); ++y) {
-        dot(f.left(), y);
-        dot(f.right(), y);
-    }
+    WalkFocusDots(f.left(), f.top(), f.left() + f.width(), f.top() + f.height(), [&](int x, int y, bool black) {
+        painter.fillRect(x, y, 1, 1, black ? Qt::black : Qt::white);
+    });
 }
 
 }

@@ -127,6 +127,9 @@ std::string StorePath(const std::string& appName)
 
 std::string FolderOf(const std::string& path) { return QFileInfo(Q(path)).absolutePath().toStdString(); }
 
+// A desktop game always gets to its end (a killed one keeps the old file): it writes there.
+bool WrittenAtCheckpoints() { return false; }
+
 ReadResult Read(const std::string& path, std::string& bytes)
 {
     bytes.clear();

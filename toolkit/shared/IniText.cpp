@@ -53,11 +53,12 @@ void AppendUtf16(std::u16string& out, std::string_view bytes, std::string* pendi
         bytes.remove_prefix(k);
     }
     for (size_t i = 0; i < bytes.size();) {
-        if (uint8_t(bytes[i]) < 0x80) {   // a run of ASCII, the bulk of a store, in one go
-            size_t j = i + 1;
-            while (j < bytes.size() && uint8_t(bytes[j]) < 0x80) ++j;
-            out.append(bytes.begin() + std::ptrdiff_t(i), bytes.begin() + std::ptrdiff_t(j));
-            i = j;
+        // A run of ASCII, most of any store, in one step.
+        size_t ascii = i;
+        while (ascii < bytes.size() && uint8_t(bytes[ascii]) < 0x80) ++ascii;
+        if (ascii > i) {
+            out.append(bytes.begin() + std::ptrdiff_t(i), bytes.begin() + std::ptrdiff_t(ascii));
+            i = ascii;
             continue;
         }
         const int length = SequenceLength(uint8_t(bytes[i]));
@@ -104,29 +105,27 @@ void AppendUtf8(std::string& out, uint32_t cp)
     }
 }
 
-// The character at units[i], taking i past the second half of a pair.
-uint32_t CodePointAt(std::u16string_view units, size_t& i)
-{
-    const uint32_t cp = units[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
-        return 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
-    if (cp >= 0xD800 && cp <= 0xDFFF) return '?';   // a lone half of a pair has no UTF-8 form
-    return cp;
-}
-
 std::string Utf8(std::u16string_view units)
 {
     std::string out;
     out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
-        if (units[i] < 0x80) {   // a run of ASCII in one go
-            size_t j = i + 1;
-            while (j < units.size() && units[j] < 0x80) ++j;
-            out.append(units.begin() + std::ptrdiff_t(i), units.begin() + std::ptrdiff_t(j));
-            i = j - 1;
+        // A run of ASCII in one step.
+        size_t ascii = i;
+        while (ascii < units.size() && units[ascii] < 0x80) ++ascii;
+        if (ascii > i) {
+            const size_t at = out.size();
+            out.resize(at + ascii - i);
+            for (size_t k = i; k < ascii; ++k) out[at + k - i] = char(units[k]);
+            i = ascii - 1;
             continue;
         }
-        AppendUtf8(out, CodePointAt(units, i));
+        uint32_t cp = units[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
+        else if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = '?';   // a lone half of a pair has no UTF-8 form
+        AppendUtf8(out, cp);
     }
     return out;
 }
@@ -497,8 +496,11 @@ void EscapedString(const std::u16string& s, std::string& out)
             if (ch <= 0x1F || (ch >= 0x7F && !asText)) {
                 out += "\\x" + LowerHex(ch);
                 escapeNextIfDigit = true;
-            } else if (asText) {
-                AppendUtf8(out, CodePointAt(s, i));
+            } else if (asText && ch >= 0x80) {
+                size_t n = 1;
+                if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) n = 2;
+                out += Utf8(std::u16string_view(s).substr(i, n));
+                i += n - 1;
             } else {
                 out += char(ch);
             }

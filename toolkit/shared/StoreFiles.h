@@ -11,6 +11,10 @@ namespace tk::store_files {
 std::string StorePath(const std::string& appName);
 std::string FolderOf(const std::string& path);
 
+// Whether the store is written at each of the game's checkpoints, not only at its end: where
+// the program can be stopped without its end ever running.
+bool WrittenAtCheckpoints();
+
 enum class ReadResult { Missing, Read, Unreadable };
 ReadResult Read(const std::string& path, std::string& bytes);
 

@@ -1,11 +1,12 @@
 #include "toolkit/web/MainFormImpl.h"
 
+#include "toolkit/shared/FocusDots.h"
 #include "toolkit/web/FramePainting.h"
 #include "toolkit/web/PageCalls.h"
 #include "toolkit/web/PageKeys.h"
 #include "toolkit/web/PictureImpl.h"
 
-#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <algorithm>
 
@@ -71,17 +72,9 @@ void MainForm::Impl::Invalidate()
 namespace {
 void Dots(PixelView to, const Rect& f)
 {
-    auto dot = [&](int x, int y) {
-        if (to.Valid(x, y)) to.Row(y)[x] = (x + y) % 2 ? 0xFF000000u : 0xFFFFFFFFu;
-    };
-    for (int x = f.left; x < f.right; ++x) {
-        dot(x, f.top);
-        dot(x, f.bottom - 1);
-    }
-    for (int y = f.top + 1; y < f.bottom - 1; ++y) {
-        dot(f.left, y);
-        dot(f.right - 1, y);
-    }
+    WalkFocusDots(f.left, f.top, f.right, f.bottom, [&](int x, int y, bool black) {
+        if (to.Valid(x, y)) to.Row(y)[x] = black ? 0xFF000000u : 0xFFFFFFFFu;
+    });
 }
 }
 
@@ -275,7 +268,7 @@ void MainForm::CloseAndQuit()
 
 void MainForm::UnloadLater()
 {
-    emscripten_async_call([](void* form) { static_cast<MainForm*>(form)->Unload(); }, this, 0);
+    emscripten_set_timeout([](void* form) { static_cast<MainForm*>(form)->Unload(); }, 0, this);
 }
 
 void MainForm::SetCaption(const std::string& caption)

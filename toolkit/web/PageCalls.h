@@ -25,6 +25,11 @@ void zk_text_coverage(const char* font, const char* utf8, int boxWidth, int boxH
 // A sound of the program's own files by its name, started at once; 0 when it cannot be.
 int zk_sound_play(const char* name);
 
+// One of the program's packed files (pictures, sounds) by its name: its size, -1 when the pack
+// holds none; and its bytes copied to `to`.
+int zk_packed_size(const char* name);
+void zk_packed_copy(const char* name, uint8_t* to);
+
 // The page's store: one text under a key. Reading gives a malloc'd copy, or null with `found` 0
 // for none and -1 when the page may not read its store.
 char* zk_store_read(const char* key, int* found);

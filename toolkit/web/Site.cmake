@@ -6,12 +6,12 @@ set(art ${CMAKE_BINARY_DIR}/resources/art)
 set_target_properties(zoldan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js)
 set(packed cells.bmp digits.bmp faces.bmp background.bmp logo.bmp icon16.bmp icon16mask.bmp icon32.bmp icon32mask.bmp
            ding.wav explode.wav)
-set(pack_options)
-foreach(f IN LISTS packed)
-  list(APPEND pack_options "SHELL:--preload-file ${art}/${f}@/${f}")
-endforeach()
-target_link_options(zoldan PRIVATE ${pack_options})
-add_dependencies(zoldan zoldan_art)
+list(TRANSFORM packed PREPEND ${art}/)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${site}/zoldan.data
+  COMMAND Python3::Interpreter ${web}/pack_files.py ${site}/zoldan.data ${packed}
+  DEPENDS ${web}/pack_files.py ${packed} zoldan_art
+  COMMENT "Packing the pictures and sounds for the page")
 
 find_program(ZOLDAN_PYFTSUBSET pyftsubset REQUIRED)
 set(font_dir /usr/share/fonts/truetype/dejavu)
@@ -30,4 +30,4 @@ add_custom_command(OUTPUT ${site}/index.html ${site}/icon32.png
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html ${site}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${art}/icon32.png ${site}/icon32.png
   DEPENDS ${web}/index.html zoldan_art)
-add_custom_target(zoldan_site ALL DEPENDS ${fonts} ${site}/index.html ${site}/icon32.png)
+add_custom_target(zoldan_site ALL DEPENDS ${fonts} ${site}/index.html ${site}/icon32.png ${site}/zoldan.data)

@@ -1,12 +1,10 @@
 // The store's "files" in the page: the store is one text in localStorage under its name, written
-// whole by one call, so of two tabs writing at once the later text stands whole. The program's
-// own files (pictures, sounds) come packed beside it and are read by their path from "/".
+// whole by one call. The program's own files (pictures, sounds) come packed beside it and are
+// read by their path from "/".
 #include "toolkit/shared/StoreFiles.h"
 
 #include "toolkit/web/PageCalls.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tk::store_files {
@@ -15,19 +13,18 @@ std::string StorePath(const std::string& appName) { return appName + ".ini"; }
 
 std::string FolderOf(const std::string&) { return {}; }
 
+// A closed tab may never run the page's last events.
+bool WrittenAtCheckpoints() { return true; }
+
 namespace {
 ReadResult ReadPacked(const std::string& path, std::string& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return ReadResult::Missing;
-    // In one read: each read is a call out to the page's file system.
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    bytes.resize(size_t(std::max(size, 0L)));
-    const bool failed = size < 0 || std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size();
-    std::fclose(file);
-    return failed ? ReadResult::Unreadable : ReadResult::Read;
+    const char* name = path.c_str() + 1;
+    const int size = zk_packed_size(name);
+    if (size < 0) return ReadResult::Missing;
+    bytes.resize(size_t(size));
+    zk_packed_copy(name, reinterpret_cast<uint8_t*>(bytes.data()));
+    return ReadResult::Read;
 }
 }
 

@@ -16,6 +16,15 @@ mergeInto(LibraryManager.library, {
 
   zk_sound_play: function (name) { return Module.page.playSound(UTF8ToString(name)) ? 1 : 0; },
 
+  zk_packed_size: function (name) {
+    var bytes = Module.page.packedFile(UTF8ToString(name));
+    return bytes ? bytes.length : -1;
+  },
+  zk_packed_copy: function (name, to) {
+    var bytes = Module.page.packedFile(UTF8ToString(name));
+    if (bytes) HEAPU8.set(bytes, to);
+  },
+
   zk_store_read: function (key, found) {
     var text;
     try {

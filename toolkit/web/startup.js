@@ -6,15 +6,33 @@
   var page = {};
   Module.page = page;
 
-  // The faces of the caption and the menu, ready before the program paints anything; the
-  // dialogs' comes later.
+  // What index.html began fetching: the program's code, compiled; its pictures and sounds in one
+  // file (pack_files.py), held by name; the faces of the caption and the menu, ready before the
+  // program paints anything (the dialogs' comes later).
+  var arriving = Module.arriving;
+  Module.instantiateWasm = function (imports, receive) {
+    arriving.code.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }).catch(function (e) { abort(e); });
+    return {};
+  };
+  var packed = {};
+  var unpacked = arriving.files.then(function (buffer) {
+    var head = new DataView(buffer).getUint32(0, true);
+    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, head)));
+    Object.keys(index).forEach(function (name) {
+      packed[name] = new Uint8Array(buffer, 4 + head + index[name][0], index[name][1]);
+    });
+  });
+  page.packedFile = function (name) { return packed[name]; };
+  function awaited(name, promise) {
+    addRunDependency(name);
+    promise.catch(function (e) { console.error(e); }).then(function () { removeRunDependency(name); });
+  }
   Module.preRun = (Module.preRun || []).concat([function () {
-    addRunDependency('fonts');
-    Promise.all(['700 11px "DejaVu Sans"', '400 12px "DejaVu Sans"']
-      .map(function (f) { return document.fonts.load(f, 'Игра'); }))
-      .catch(function () {}).then(function () { removeRunDependency('fonts'); });
+    awaited('packed', unpacked);
+    awaited('faces', arriving.faces);
   }]);
-  Module.postRun = (Module.postRun || []).concat([function () { decodeSounds(); }]);
 
   var windowElement = document.getElementById('window');
   var canvas = document.getElementById('screen');
@@ -23,6 +41,7 @@
   var image = null;
   var win = 0;
   var presentDue = false;
+  var shown = false;
   var focused = document.hasFocus();
 
   // Whole device pixels for each of the window's: the largest factor the screen's density has.
@@ -71,8 +90,14 @@
     }
     image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     context2d.putImageData(image, 0, 0);
+    if (!shown) afterFirstFrame(decodeSounds);
+    shown = true;
     windowElement.hidden = false;
   };
+  // Making the audio context takes the page's thread for a while: not before the window shows.
+  function afterFirstFrame(call) {
+    requestAnimationFrame(function () { setTimeout(call, 0); });
+  }
   page.active = function () { return focused; };
   page.sessionEnded = function () {
     document.getElementById('ended').hidden = false;
@@ -87,11 +112,19 @@
     var m = letters.measureText('Ag');
     return [Math.ceil(m.fontBoundingBoxAscent), Math.ceil(m.fontBoundingBoxDescent)];
   }
+  // The longest start of the text that fits with "...": widths grow with the letters, so halving
+  // finds it in a few measures rather than one a letter.
   function elided(text, width) {
     if (letters.measureText(text).width <= width) return text;
     var chars = Array.from(text);
-    while (chars.length && letters.measureText(chars.join('') + '...').width > width) chars.pop();
-    return chars.join('') + '...';
+    var fits = function (n) { return letters.measureText(chars.slice(0, n).join('') + '...').width <= width; };
+    var low = 0, high = chars.length - 1;   // the start of `low` letters fits, or none does
+    while (low < high) {
+      var middle = Math.ceil((low + high) / 2);
+      if (fits(middle)) low = middle;
+      else high = middle - 1;
+    }
+    return chars.slice(0, low).join('') + '...';
   }
   page.textWidth = function (font, text) {
     letters.font = font;
@@ -113,7 +146,7 @@
     for (var i = 0, n = clipWidth * clipHeight; i < n; ++i) HEAPU8[out + i] = pixels[4 * i + 3];
   };
 
-  // Sounds: decoded once from the packed files; the page may start them only after a gesture.
+  // Sounds: decoded once from the packed file; the page may start them only after a gesture.
   var audio = null;
   var sounds = {};
   function audioContext() {
@@ -127,7 +160,8 @@
     var a = audioContext();
     if (!a) return;
     ['ding.wav', 'explode.wav'].forEach(function (name) {
-      var bytes = FS.readFile('/' + name);
+      var bytes = packed[name];
+      if (!bytes) return;
       a.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
         .then(function (buffer) { sounds[name] = buffer; }, function () {});
     });

@@ -1,6 +1,7 @@
 #include "toolkit/windows/MainFormImpl.h"
 
 #include "toolkit/shared/AccessKeys.h"
+#include "toolkit/shared/FocusDots.h"
 #include "toolkit/shared/KeyScanCodes.h"
 #include "toolkit/windows/MenuImpl.h"
 #include "toolkit/windows/PictureImpl.h"
@@ -175,10 +176,13 @@ Colour MainForm::Point(int x, int y) const
 
 void MainForm::ShowFocusFrame(int left, int top, int width, int height)
 {
-    impl_->window->SetFocusFrame(left, top, width, height);
+    std::vector<native::ui::GameWindow::FocusDot> dots;
+    WalkFocusDots(left, top, left + width, top + height,
+                  [&](int x, int y, bool black) { dots.push_back({x, y, black}); });
+    impl_->window->SetFocusFrame(left, top, width, height, std::move(dots));
 }
 
-void MainForm::HideFocusFrame() { impl_->window->SetFocusFrame(0, 0, 0, 0); }
+void MainForm::HideFocusFrame() { impl_->window->SetFocusFrame(0, 0, 0, 0, {}); }
 
 void MainForm::SetCaptionPainter(CaptionPainter painter)
 {

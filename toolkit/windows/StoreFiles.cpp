@@ -25,6 +25,9 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, end);
 }
 
+// A desktop game always gets to its end (a killed one keeps the old file): it writes there.
+bool WrittenAtCheckpoints() { return false; }
+
 ReadResult Read(const std::string& path, std::string& bytes)
 {
     switch (native::store::ReadWholeFile(path, bytes)) {

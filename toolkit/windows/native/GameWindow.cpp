@@ -188,6 +188,7 @@ struct GameWindow::Impl {
     int buttonsDown = 0;
     bool captionAgain = false;
     RECT focusFrame{0, 0, 0, 0};   // game pixels; empty when hidden
+    std::vector<GameWindow::FocusDot> focusDots;
 
     void InvalidateFocusFrame()
     {
@@ -196,25 +197,15 @@ struct GameWindow::Impl {
         const RECT r{focusFrame.left * s, focusFrame.top * s, focusFrame.right * s, focusFrame.bottom * s};
         InvalidateRect(hwnd, &r, FALSE);
     }
-    // Black and white dots by turns, each a game pixel: one of the two stands out on any picture.
     void PaintFocusFrame(HDC dc) const
     {
         if (IsRectEmpty(&focusFrame)) return;
         const int s = Scale();
         const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        auto dot = [&](int x, int y) {
-            const RECT r{x * s, y * s, (x + 1) * s, (y + 1) * s};
-            FillRect(dc, &r, (x + y) % 2 ? black : white);
-        };
-        const RECT& f = focusFrame;
-        for (int x = f.left; x < f.right; ++x) {
-            dot(x, f.top);
-            dot(x, f.bottom - 1);
-        }
-        for (int y = f.top + 1; y < f.bottom - 1; ++y) {
-            dot(f.left, y);
-            dot(f.right - 1, y);
+        for (const GameWindow::FocusDot& d : focusDots) {
+            const RECT r{d.x * s, d.y * s, (d.x + 1) * s, (d.y + 1) * s};
+            FillRect(dc, &r, d.black ? black : white);
         }
     }
     void Key(bool down, LPARAM lParam)
@@ -525,13 +516,14 @@ void GameWindow::Invalidate(int left, int top, int width, int height)
     InvalidateRect(impl_->hwnd, &r, FALSE);
 }
 
-void GameWindow::SetFocusFrame(int left, int top, int width, int height)
+void GameWindow::SetFocusFrame(int left, int top, int width, int height, std::vector<FocusDot> dots)
 {
     RECT next{0, 0, 0, 0};
     if (width > 0 && height > 0) next = RECT{left, top, left + width, top + height};
     if (EqualRect(&next, &impl_->focusFrame)) return;
     impl_->InvalidateFocusFrame();
     impl_->focusFrame = next;
+    impl_->focusDots = IsRectEmpty(&next) ? std::vector<FocusDot>{} : std::move(dots);
     impl_->InvalidateFocusFrame();
 }
 

@@ -82,8 +82,13 @@ public:
     // The pixels shown in the client area (0xFFRRGGBB, top-down); the caller keeps them alive.
     void SetSurface(const uint32_t* bits, int width, int height);
     void Invalidate(int left, int top, int width, int height);
-    // A dotted frame painted over the surface, never into it; width 0 hides it.
-    void SetFocusFrame(int left, int top, int width, int height);
+    // A dotted frame painted over the surface, never into it: its box and its dots, each a game
+    // pixel; width 0 hides it.
+    struct FocusDot {
+        int x, y;
+        bool black;
+    };
+    void SetFocusFrame(int left, int top, int width, int height, std::vector<FocusDot> dots);
 
     struct Impl;
 private:
