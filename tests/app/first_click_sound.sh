@@ -11,6 +11,17 @@ done
 work=$(mktemp -d)
 pids=()
 cleanup() {
+  # The game first, while its screen and sound server are still there: a game whose display goes
+  # first ends inside the X library's exit, with its sound thread still running.
+  if [ -n "${pid:-}" ]; then
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 200); do
+      case $(ps -o stat= -p "$pid") in '' | Z*) break ;; esac
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   XDG_RUNTIME_DIR="$work/run" pulseaudio --kill >/dev/null 2>&1
   wait 2>/dev/null
