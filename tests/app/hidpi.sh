@@ -10,7 +10,7 @@ pids=()
 trap 'kill "${pids[@]}" $(cat "$work/games" 2>/dev/null) 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
 start_display() {   # size -> prints the display
-  Xvfb -displayfd 3 -screen 0 "$1" 3>"$work/d$2" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1" -noreset 3>"$work/d$2" >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 300); do [ -s "$work/d$2" ] && break; sleep 0.1; done
   echo ":$(cat "$work/d$2")"
