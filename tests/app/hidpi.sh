@@ -5,13 +5,24 @@ set -u
 game=$1
 work=$(mktemp -d)
 [ -n "${KEEP:-}" ] && echo "keeping $work"
-pids=()
-# The games start inside command substitutions, so their ids come back through a file.
-trap 'kill "${pids[@]}" $(cat "$work/games" 2>/dev/null) 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+# The servers and games start inside command substitutions, so their ids come back through files.
+# The games end first, while their screens are still there, then the servers.
+cleanup() {
+  local games
+  games=$(cat "$work/games" 2>/dev/null)
+  if [ -n "$games" ]; then
+    kill $games 2>/dev/null
+    for _ in $(seq 200); do kill -0 $games 2>/dev/null || break; sleep 0.1; done
+    kill -9 $games 2>/dev/null
+  fi
+  kill $(cat "$work/servers" 2>/dev/null) 2>/dev/null
+  [ -n "${KEEP:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
 
 start_display() {   # size -> prints the display
   Xvfb -displayfd 3 -screen 0 "$1" -noreset 3>"$work/d$2" >/dev/null 2>&1 &
-  pids+=($!)
+  echo $! >>"$work/servers"   # from inside a command substitution: the trap reads the file
   for _ in $(seq 300); do [ -s "$work/d$2" ] && break; sleep 0.1; done
   echo ":$(cat "$work/d$2")"
 }
