@@ -11,7 +11,6 @@
 #include <chrono>
 
 namespace {
-constexpr int16_t R = tk::vbRightButton;
 
 // The sounds by the names the game asks for them.
 std::string Ding() { return "ding.wav"; }

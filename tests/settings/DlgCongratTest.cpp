@@ -47,7 +47,7 @@ TEST(dlgCongrat, TextByLevelWithTheNameSelectedWhole)
     }
 }
 
-struct Closing {
+struct CongratClosing {
     const char* name;
     std::function<void(QWidget*, dlgCongrat&)> use;
     const char* stored;
@@ -55,7 +55,7 @@ struct Closing {
 
 TEST(dlgCongrat, HandsBackTheNameForTheCurrentLevelOnEveryClose)
 {
-    const Closing cases[] = {
+    const CongratClosing cases[] = {
         {"typing replaces the selection, Enter closes", [](QWidget* w, dlgCongrat&) { Type(w, "Вася"); Key(w, Qt::Key_Return); },
          "Вася"},
         {"OK with the name untouched", [](QWidget*, dlgCongrat& d) { d.cmdOk.Press(); }, "Неизвестен"},

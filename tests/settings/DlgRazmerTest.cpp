@@ -30,14 +30,14 @@ TEST(dlgRazmer, OpensWithThePlainDigitsOfTheSettings)
     EXPECT_EQ(dialog.Text3.Text(), "99");
 }
 
-struct Entry {
+struct BoxEntry {
     const char *height, *width, *mines;
     int16_t SizeY, SizeX, KolMines;
 };
 
 TEST(dlgRazmer, OkClampsTheEntries)
 {
-    const Entry cases[] = {
+    const BoxEntry cases[] = {
         {"5", "40", "5", 8, 30, 10},
         {"20", "30", "1000", 20, 30, 551},
         {"8", "8", "60", 8, 8, 49},
@@ -64,7 +64,7 @@ TEST(dlgRazmer, OkClampsTheEntries)
     }
 }
 
-struct Closing {
+struct RazmerClosing {
     const char* name;
     std::function<void(QWidget*, dlgRazmer&)> close;
     bool accepted;
@@ -72,7 +72,7 @@ struct Closing {
 
 TEST(dlgRazmer, OnlyEnterAndOkHandBackTheEdits)
 {
-    const Closing cases[] = {
+    const RazmerClosing cases[] = {
         {"Отмена", [](QWidget*, dlgRazmer& d) { d.cmdCancel.Press(); }, false},
         {"Esc", [](QWidget* w, dlgRazmer&) { Key(w, Qt::Key_Escape); }, false},
         {"close button", [](QWidget* w, dlgRazmer&) { dlgtest::CloseFromCaptionBar(w); }, false},

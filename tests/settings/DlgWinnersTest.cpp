@@ -43,7 +43,7 @@ TEST(dlgWinners, ShowsEveryRecordTrimmedWithSeconds)
     EXPECT_EQ(Captions(held.Label3), (Texts{"Вася", "", " Оля "}));
 }
 
-struct Closing {
+struct WinnersClosing {
     const char* name;
     std::function<void(QWidget*, dlgWinners&)> close;
 };
@@ -53,7 +53,7 @@ TEST(dlgWinners, ResetShowsAtOnceAndIsHandedBackHoweverTheDialogCloses)
     const Settings held = WithRecords({{{11, "Аня"}, {22, "Боря"}, {33, "Вера"}}});
     Settings reset = held;
     reset.Records = {{{999, "Неизвестен"}, {999, "Неизвестен"}, {999, "Неизвестен"}}};
-    const Closing cases[] = {
+    const WinnersClosing cases[] = {
         {"OK", [](QWidget*, dlgWinners& d) { d.cmdOk.Press(); }},
         {"Enter", [](QWidget* w, dlgWinners& d) { d.cmdOk.SetFocus(); Key(w, Qt::Key_Return); }},
         {"close button", [](QWidget* w, dlgWinners&) { dlgtest::CloseFromCaptionBar(w); }},
