@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <random>
 
@@ -188,6 +189,34 @@ TEST(IniTextRoundTripTest, ForeignEntriesSurviveEveryClose)
         EXPECT_EQ(Entries(again), expected) << file << " was written as " << first;
         EXPECT_EQ(tk::ini::Render(again, saved), first) << file << ": the second close wrote another text";
     }
+}
+
+// The processor time of this thread alone, so that other work on the machine does not count.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// A store another program filled with sections: read and written in a moment, not in a time
+// that grows with the square of their number (eighty thousand took most of a minute).
+TEST(IniTextSizeTest, AStoreOfManySectionsIsReadAndWrittenInLinearTime)
+{
+    constexpr int sections = 80000;
+    std::string file;
+    for (int i = 0; i < sections; ++i) file += "[Other" + std::to_string(i) + "]\nKey=" + std::to_string(i) + "\n";
+    file += "[Other7]\nMore=x\n";   // a section that occurs twice still gathers both parts
+    const double start = ThreadSeconds();
+    const tk::ini::Document read = tk::ini::Parse(file);
+    const std::string written = tk::ini::Render(read, {{"Settings/Rang", " 1"}});
+    const double seconds = ThreadSeconds() - start;
+    ASSERT_TRUE(read.wellFormed);
+    EXPECT_EQ(read.entries.size(), size_t(sections) + 1);
+    EXPECT_EQ(tk::ini::Value(read, "Other7/More"), "x");
+    EXPECT_EQ(tk::ini::Value(read, "Other79999/Key"), "79999");
+    EXPECT_NE(written.find("[Other7]\nKey=7\nMore=x\n"), std::string::npos);
+    EXPECT_LT(seconds, 10.0) << "reading and writing " << sections << " sections";
 }
 
 }

@@ -538,13 +538,14 @@ Document Parse(std::string_view text)
         document.wellFormed = false;
     }
 
-    // First the sections, each gathered from every place it occurs.
+    // First the sections, each gathered from every place it occurs, in the order they first occur.
+    // Found by name in a map: a store of many sections is read in n log n, not n squared.
     std::vector<RawSection> sections;
+    std::map<std::u16string, size_t> sectionAt;
     auto sectionNamed = [&](const std::u16string& name) -> RawSection& {
-        for (RawSection& s : sections)
-            if (s.name == name) return s;
-        sections.push_back({name, {}});
-        return sections.back();
+        const auto [at, added] = sectionAt.emplace(name, sections.size());
+        if (added) sections.push_back({name, {}});
+        return sections[at->second];
     };
     std::u16string current;
     size_t currentStart = 0, pos = 0, start = 0, length = 0;
@@ -552,7 +553,7 @@ Document Parse(std::string_view text)
     auto flush = [&](size_t end) {
         RawSection& section = sectionNamed(current);
         if (!section.lines.empty()) section.lines += '\n';
-        section.lines += std::string(text.substr(currentStart, end - currentStart));
+        section.lines += text.substr(currentStart, end - currentStart);
     };
     while (ReadLine(text, pos, start, length, equals)) {
         const std::string_view line = text.substr(start, length);
