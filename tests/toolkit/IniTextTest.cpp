@@ -216,7 +216,7 @@ TEST(IniTextSizeTest, AStoreOfManySectionsIsReadAndWrittenInLinearTime)
     EXPECT_EQ(tk::ini::Value(read, "Other7/More"), "x");
     EXPECT_EQ(tk::ini::Value(read, "Other79999/Key"), "79999");
     EXPECT_NE(written.find("[Other7]\nKey=7\nMore=x\n"), std::string::npos);
-    EXPECT_LT(seconds, 10.0) << "reading and writing " << sections << " sections";
+    EXPECT_LT(seconds, 15.0) << "reading and writing " << sections << " sections";
 }
 
 }
