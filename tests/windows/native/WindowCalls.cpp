@@ -2,9 +2,17 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace test_native {
+
+bool UseADesktopOfItsOwn()
+{
+    const std::wstring name = L"zoldan-test-" + std::to_wstring(GetCurrentProcessId());
+    HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    return desktop && SetThreadDesktop(desktop);
+}
 
 void* FindGameWindow(const std::string& utf8Title)
 {

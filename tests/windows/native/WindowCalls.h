@@ -6,6 +6,10 @@
 
 namespace test_native {
 
+// Puts the calling thread, before it has any window, on a desktop of this process's own: test
+// programs sharing one prefix would otherwise share the desktop, its window order and its
+// activation, and cover or deactivate each other's windows. False when the system refuses.
+bool UseADesktopOfItsOwn();
 void* FindGameWindow(const std::string& utf8Title);   // null when there is none
 int WindowWidth(void* hwnd);                           // outer, real pixels
 // A pixel of the window as it is on the screen, frame included, 0x00BBGGRR.
