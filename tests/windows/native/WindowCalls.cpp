@@ -22,6 +22,20 @@ void* FindGameWindow(const std::string& utf8Title)
     return FindWindowW(L"ZoldanGame", title.c_str());
 }
 
+void TypeIntoFocus(const std::wstring& text)
+{
+    HWND focus = GetFocus();
+    for (wchar_t c : text) SendMessageW(focus, WM_CHAR, c, 1);
+}
+
+bool EndSession(void* hwnd)
+{
+    HWND h = static_cast<HWND>(hwnd);
+    const bool agreed = SendMessageW(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) != 0;
+    SendMessageW(h, WM_ENDSESSION, agreed, ENDSESSION_LOGOFF);
+    return agreed;
+}
+
 int WindowWidth(void* hwnd)
 {
     RECT r{};

@@ -23,6 +23,11 @@ int MenuCharChoice(void* hwnd, wchar_t typed, int menu);
 // A key as the system hands it over: the press with the character it types already queued
 // (none for 0), or the release.
 void SendKey(void* hwnd, bool down, int scanCode, unsigned virtualKey, wchar_t typed);
+// Types the text into the control that has the keyboard, a character at a time.
+void TypeIntoFocus(const std::wstring& text);
+// What the system sends when the user's session ends: asks, then tells. True when the window
+// agreed to end.
+bool EndSession(void* hwnd);
 // Runs the thread's messages for a while, so that what was posted or invalidated is handled.
 void PumpMessages(int milliseconds);
 // How many more drawing objects the process could make now: what a paint leaks comes off it.
