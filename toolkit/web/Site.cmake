@@ -4,8 +4,9 @@ set(site ${CMAKE_BINARY_DIR}/site)
 set(web ${PROJECT_SOURCE_DIR}/toolkit/web)
 set(art ${CMAKE_BINARY_DIR}/resources/art)
 set_target_properties(zoldan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js)
-set(packed cells.bmp digits.bmp faces.bmp background.bmp logo.bmp icon16.bmp icon16mask.bmp icon32.bmp icon32mask.bmp
-           ding.wav explode.wav)
+# The background in its tiles, each copied out of the pack only when the surface first reaches it.
+set(packed cells.bmp digits.bmp faces.bmp ${ZOLDAN_BACKGROUND_TILES} logo.bmp icon16.bmp icon16mask.bmp icon32.bmp
+           icon32mask.bmp ding.wav explode.wav)
 list(TRANSFORM packed PREPEND ${art}/)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${site}/zoldan.data
