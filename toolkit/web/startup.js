@@ -40,7 +40,7 @@
   var context2d = canvas.getContext('2d', { alpha: false });
   var image = null;
   var win = 0;
-  var presentDue = false;
+  var presentDue = false, frameAsked = false;
   var shown = false;
   var focused = document.hasFocus();
 
@@ -73,15 +73,19 @@
     win = window_;
     listen();
   };
+  // A present made at once since the frame was asked for (the first frame's) has shown it
+  // already: the frame then has no work to do before the browser paints it.
   page.wantPresent = function () {
-    if (presentDue) return;
     presentDue = true;
+    if (frameAsked) return;
+    frameAsked = true;
     requestAnimationFrame(function () {
-      presentDue = false;
-      if (win) _web_present(win);
+      frameAsked = false;
+      if (presentDue && win) _web_present(win);
     });
   };
   page.present = function (rgba, width, height) {
+    presentDue = false;
     if (canvas.width !== width || canvas.height !== height || !image) {
       canvas.width = width;
       canvas.height = height;
