@@ -130,6 +130,17 @@
     }
     return chars.slice(0, low).join('') + '...';
   }
+  // A page's first letters pay for the canvas and the faces' first use, and its first question
+  // of the window's size for the page's first layout: done while the program's files are still
+  // on the way, the first frame does not wait for them.
+  arriving.faces.then(function () {
+    ['700 11px "DejaVu Sans"', '400 12px "DejaVu Sans"'].forEach(function (font) {
+      ascentDescent(font);
+      letters.fillText('Игра', 0, 10);
+    });
+    letters.getImageData(0, 0, 1, 1);
+    void window.innerWidth;
+  });
   page.textWidth = function (font, text) {
     letters.font = font;
     return Math.round(letters.measureText(text).width);
