@@ -1,6 +1,7 @@
 // The pictures come packed beside the page's program and are read from its files at first use.
 #include "toolkit/web/PictureImpl.h"
 
+#include "toolkit/shared/Inflate.h"
 #include "toolkit/shared/PictureMaking.h"
 #include "toolkit/shared/StoreFiles.h"
 
@@ -18,10 +19,16 @@ int Picture::Width() const { return IsNull() ? 0 : impl_->Size().width; }
 int Picture::Height() const { return IsNull() ? 0 : impl_->Size().height; }
 
 namespace {
+// A file as packed, or deflated as NAME.z.
 std::optional<StoredBytes> ReadPacked(const std::string& name)
 {
     StoredBytes bytes;
-    if (store_files::Read("/" + name, bytes.copy) != store_files::ReadResult::Read) return std::nullopt;
+    if (store_files::Read("/" + name, bytes.copy) == store_files::ReadResult::Read) return bytes;
+    std::string deflated;
+    if (store_files::Read("/" + name + ".z", deflated) != store_files::ReadResult::Read) return std::nullopt;
+    std::optional<std::string> plain = Inflate(reinterpret_cast<const uint8_t*>(deflated.data()), deflated.size());
+    if (!plain) return std::nullopt;
+    bytes.copy = std::move(*plain);
     return bytes;
 }
 
