@@ -106,6 +106,36 @@ with_congratulations() {   # what-to-type name-expected
 with_congratulations Keys Keys
 with_congratulations "" Неизвестен
 
+# The display goes away under the game, as when the X server ends with the session: the X
+# plug-in ends the process at once with status 1 and no unload, and the level the player chose
+# is in the store already. On a server of its own, which this test then kills.
+display_gone() {
+  local how=display-gone config="$work/display-gone" screen=$DISPLAY server=$xvfb
+  mkdir -p "$config"
+  rm -f "$work/display"
+  start_screen
+  XDG_CONFIG_HOME="$config" "$game" >"$config/out" 2>&1 &
+  local pid=$! changed=1
+  local w
+  w=$(window_of $pid)
+  [ -n "$w" ] && open_menu $pid "$w" && xdotool key Down Down Down Return && wait_width "$w" $((16 * 16 + 30)) || changed=
+  kill -9 $xvfb 2>/dev/null
+  wait $xvfb 2>/dev/null
+  xvfb=$server DISPLAY=$screen
+  if [ -z "$changed" ]; then
+    echo "FAIL $how: the level did not change"; failed=$((failed + 1)); kill -9 $pid; wait $pid; return
+  fi
+  local rc
+  ended $pid
+  if [ "$rc" = 1 ] && grep -q 'Rang=" 1"' "$config/zoldan.ini" 2>/dev/null; then
+    passed=$((passed + 1))
+  else
+    echo "FAIL $how: status=$rc store: $(tr '\n' ' ' 2>/dev/null <"$config/zoldan.ini")"
+    failed=$((failed + 1))
+  fi
+}
+display_gone
+
 # Without a display, or with one whose server is gone, the game says so in one line and exits
 # with a status, not a core dump.
 dead=$(for n in $(seq 900 999); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { echo ":$n"; break; }; done)

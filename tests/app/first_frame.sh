@@ -58,6 +58,12 @@ check() {   # name shot
     passed=$((passed + 1))
   else
     echo "FAIL $1: $diff pixels differ"
+    # The test's folder goes at its end; what shows the fault stays.
+    local kept
+    kept=$(mktemp -d /tmp/zoldan-first-frame-failed.XXXXXX)
+    cp "$2" "$work/diff-$1.png" "$kept/" 2>/dev/null
+    cp "$pictures/$1.png" "$kept/expected-$1.png"
+    echo "  the shot, the expected picture and their difference are in $kept"
     failed=$((failed + 1))
   fi
 }

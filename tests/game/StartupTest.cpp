@@ -168,8 +168,9 @@ TEST(StartupTest, CustomLevelPlaysTheBoardTheDialogHandsBack)
 }
 
 // The reset of the best times lives in the game from the moment the dialog hands it back: the
-// next opening shows it, and the store gets it only when the game closes.
-TEST(StartupTest, ResetBestTimesAreKeptByTheGameAndStoredAtExit)
+// next opening shows it, and the store has it at once, not only when the game closes (its X
+// server may go away first).
+TEST(StartupTest, ResetBestTimesAreKeptByTheGameAndStoredAtOnce)
 {
     WriteStore({}, {{"Name0", "Аня"}, {"Time0", " 11"}});
     std::vector<std::string> shownTimes;
@@ -191,7 +192,7 @@ TEST(StartupTest, ResetBestTimesAreKeptByTheGameAndStoredAtExit)
         f.mnuGameWinners->Click();
         EXPECT_EQ(f.CurrentSettings().Records[0], (RecordEntry{999, "Неизвестен"}));
 
-        EXPECT_EQ(StoredValue("Records", "Name0", ""), "Аня") << "nothing is stored before the exit";
+        EXPECT_EQ(StoredValue("Records", "Name0", ""), "Неизвестен") << "stored before the exit";
         f.mnuGameExit_Click();
     }
     EXPECT_EQ(shownTimes, std::vector<std::string>{"999 сек."});

@@ -127,8 +127,9 @@ std::string StorePath(const std::string& appName)
 
 std::string FolderOf(const std::string& path) { return QFileInfo(Q(path)).absolutePath().toStdString(); }
 
-// A desktop game always gets to its end (a killed one keeps the old file): it writes there.
-bool WrittenAtCheckpoints() { return false; }
+// When its X server goes away (the session ends without asking), Qt's X plug-in ends the
+// process at once, and the end never runs.
+bool WrittenAtCheckpoints() { return true; }
 
 ReadResult Read(const std::string& path, std::string& bytes)
 {

@@ -19,7 +19,11 @@
 #include <QThread>
 #include <QtEndian>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 struct Wave {
@@ -59,8 +63,19 @@ void Drop(QAudioSink* sink)
 // Lives on the sound thread with everything it plays.
 class Player : public QObject {
 public:
-    // The same sound asked for again while it still plays starts over.
-    void Play(const QString& name, const Wave& wave)
+    // Every output stopped before it goes: an output deleted while it plays closes its stream
+    // first and then handles its own queued feed, which asks the closed stream for room.
+    ~Player() override
+    {
+        for (QAudioSink* sink : findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly)) {
+            sink->disconnect();
+            sink->stop();
+        }
+    }
+
+    // The same sound asked for again while it still plays starts over. `done` is called once
+    // the output has played the sound out or failed.
+    void Play(const QString& name, const Wave& wave, void (*done)() = nullptr)
     {
         QPointer<QAudioSink>& current = playing_[name];
         if (current) Drop(current);
@@ -70,7 +85,9 @@ public:
         source->open(QIODevice::ReadOnly);
         // A played-out sound stays until the next request replaces it, so that its output
         // drains whole; one that failed (no audio server) goes at once.
-        QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
+        QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink, done](QAudio::State state) mutable {
+            if (state != QAudio::IdleState && state != QAudio::StoppedState) return;
+            if (done) std::exchange(done, nullptr)();
             if (state == QAudio::StoppedState) Drop(sink);
         });
         current = sink;
@@ -79,6 +96,37 @@ public:
 private:
     std::map<QString, QPointer<QAudioSink>> playing_;   // what plays now, per sound
 };
+
+// The sound thread, owned by the main thread: stopped when the application goes. Something may
+// end the process under the running application instead (Qt's X plug-in calls exit when its
+// display goes away); then the exit handlers would tear the multimedia library down beneath the
+// sound thread, and its audio server connection beneath that connection's own thread. So the
+// thread is stopped first, and the process ends there, without that teardown; whatever the game
+// keeps is in its store already.
+QThread* soundThread = nullptr;
+
+void StopSoundThread()
+{
+    QThread* thread = std::exchange(soundThread, nullptr);
+    if (!thread) return;
+    thread->quit();
+    thread->wait();
+    delete thread;
+}
+
+// Exit handlers run in the reverse order of their registration, and the multimedia library
+// registers its statics' teardown as it first uses them, on the sound thread: so the end is
+// registered there, once the warm-up's stream has played out, after every static that path
+// touches. A first registration before the thread starts covers an exit before that.
+void EndAtExit()
+{
+    on_exit([](int status, void*) {
+        if (!soundThread) return;   // the application went first: the normal end
+        StopSoundThread();
+        std::fflush(nullptr);
+        _exit(status);
+    }, nullptr);
+}
 
 // The sound thread and its player, started once and kept to the end of the application,
 // when the thread is stopped before the libraries below it go.
@@ -92,11 +140,9 @@ Player* Started()
         // Emitted on the sound thread as it ends, the last moment its outputs can go.
         QObject::connect(thread, &QThread::finished, thread, [made] { delete made; }, Qt::DirectConnection);
         QCoreApplication* app = QCoreApplication::instance();
-        QObject::connect(app, &QObject::destroyed, app, [thread] {
-            thread->quit();
-            thread->wait();
-            delete thread;
-        }, Qt::DirectConnection);
+        QObject::connect(app, &QObject::destroyed, app, StopSoundThread, Qt::DirectConnection);
+        soundThread = thread;
+        EndAtExit();
         thread->start();
         // The audio server is reached there before any sound, and a moment of silence opens the
         // first stream, which takes longer than any later one; it is in the game's own sounds'
@@ -106,7 +152,7 @@ Player* Started()
             format.setSampleRate(22050);
             format.setChannelCount(1);
             format.setSampleFormat(QAudioFormat::Int16);
-            made->Play(QStringLiteral(" silence"), Wave{format, QByteArray(441 * 2, 0)});
+            made->Play(QStringLiteral(" silence"), Wave{format, QByteArray(441 * 2, 0)}, EndAtExit);
         }, Qt::QueuedConnection);
         return made;
     }();
