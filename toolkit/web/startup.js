@@ -6,9 +6,9 @@
   var page = {};
   Module.page = page;
 
-  // What index.html began fetching: the program's code, compiled; its pictures and sounds in one
-  // file (pack_files.py), held by name; the faces of the caption and the menu, ready before the
-  // program paints anything (the dialogs' comes later).
+  // What index.html began fetching: the program's code, compiled; its pictures, sounds and faces
+  // in one file, held by name; the faces of the caption and the menu, ready before the program
+  // paints anything (the dialogs' comes later).
   var arriving = Module.arriving;
   Module.instantiateWasm = function (imports, receive) {
     arriving.code.then(function (module) {
@@ -17,13 +17,7 @@
     return {};
   };
   var packed = {};
-  var unpacked = arriving.files.then(function (buffer) {
-    var head = new DataView(buffer).getUint32(0, true);
-    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, head)));
-    Object.keys(index).forEach(function (name) {
-      packed[name] = new Uint8Array(buffer, 4 + head + index[name][0], index[name][1]);
-    });
-  });
+  var unpacked = arriving.files.then(function (files) { packed = files; });
   page.packedFile = function (name) { return packed[name]; };
   function awaited(name, promise) {
     addRunDependency(name);
