@@ -143,9 +143,14 @@
     if (clipWidth <= 0 || clipHeight <= 0) return;
     var metrics = ascentDescent(font);
     var shown = elided(text, boxWidth);
+    // The canvas only grows: one that changes its size is made anew, which costs a text more than
+    // drawing it.
     var canvas_ = letters.canvas;
-    canvas_.width = clipWidth;
-    canvas_.height = clipHeight;
+    if (canvas_.width < clipWidth || canvas_.height < clipHeight) {
+      canvas_.width = Math.max(canvas_.width, clipWidth);
+      canvas_.height = Math.max(canvas_.height, clipHeight);
+    }
+    letters.clearRect(0, 0, clipWidth, clipHeight);
     letters.font = font;
     letters.textBaseline = 'alphabetic';
     letters.fillStyle = '#000';
