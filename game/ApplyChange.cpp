@@ -32,6 +32,7 @@ void frmGame::RecordBestTime()
     if (!recorded) return;
     settings_ = *recorded;
     ShowCongratulations();
+    if (!Loaded()) return;   // the session ended under the congratulations: no best times to show
     ShowWinnersDialog();
     KeepSettings();
 }

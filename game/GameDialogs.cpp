@@ -5,17 +5,15 @@
 #include "settings/dlgRazmer.h"
 #include "settings/dlgWinners.h"
 
-void frmGame::ShowFieldSizeDialog()
+template <class Dialog> void frmGame::EditSettings()
 {
-    if (auto edited = dlgRazmer::Edit(*this, settings_)) settings_ = std::move(*edited);
+    Dialog dialog(settings_);
+    openDialog_ = [&dialog] { return dialog.Result(); };
+    dialog.Show(*this);
+    openDialog_ = nullptr;
+    if (auto edited = dialog.Result()) settings_ = std::move(*edited);
 }
 
-void frmGame::ShowWinnersDialog()
-{
-    if (auto edited = dlgWinners::Edit(*this, settings_)) settings_ = std::move(*edited);
-}
-
-void frmGame::ShowCongratulations()
-{
-    if (auto named = dlgCongrat::Edit(*this, settings_)) settings_ = std::move(*named);
-}
+void frmGame::ShowFieldSizeDialog() { EditSettings<dlgRazmer>(); }
+void frmGame::ShowWinnersDialog() { EditSettings<dlgWinners>(); }
+void frmGame::ShowCongratulations() { EditSettings<dlgCongrat>(); }

@@ -59,6 +59,9 @@ void frmGame::Form_Load()
 void frmGame::Form_Unload(int16_t& Cancel)
 {
     (void)Cancel;
+    // An end that does not wait for an open dialog still keeps what the dialog hands back.
+    if (openDialog_)
+        if (auto edited = openDialog_()) settings_ = std::move(*edited);
     modSettings::SaveSettings(Env().store, settings_);
 }
 

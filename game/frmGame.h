@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,10 +102,14 @@ private:
     void ShowFieldSizeDialog();
     void ShowWinnersDialog();
     void ShowCongratulations();
+    template <class Dialog> void EditSettings();
     // Hands the settings to the store after a change.
     void KeepSettings();
 
     modSettings::Settings settings_;
+    // What the dialog open now would hand back, while one is open: the window may unload
+    // before that dialog's Show returns.
+    std::function<std::optional<modSettings::Settings>()> openDialog_;
     Board board_;
     BoardLayout layout_;
     KeyCursor cursor_;

@@ -59,6 +59,12 @@ void MainForm::UnloadNow()
     CloseAndQuit();   // unloading the main window ends the program
 }
 
+void MainForm::UnloadNowAfterDialog()
+{
+    if (dialog_) dialog_->Unload();
+    UnloadNow();
+}
+
 bool MainForm::Loaded() const { return loaded_; }
 
 }

@@ -95,6 +95,9 @@ private:
     void UnloadLater();   // from the outermost event loop, once the current event is done
     // Unloads at once, whatever dialog is open: for an end that will not wait for the dialog.
     void UnloadNow();
+    // The same, but the open dialog unloads first, as its close button would: Form_Unload then
+    // runs before the dialog's Show has returned, with what the dialog hands back already there.
+    void UnloadNowAfterDialog();
     // Keeps the form on the list of those the program's end unloads, while it lives.
     struct Listing {
         explicit Listing(MainForm* form);

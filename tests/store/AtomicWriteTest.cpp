@@ -128,7 +128,7 @@ TEST(AtomicWriteTest, GameKilledWhileClosingLeavesTheOldFileOrTheNewOne)
     auto Round = [&](std::optional<std::chrono::microseconds> killAfter, Outcome& outcome,
                      std::chrono::microseconds& closing) {
         const GameClose close = CloseGame(config, old, killAfter, 30s);
-        ASSERT_TRUE(close.readStore) << "the game never read its store: " << close.output;
+        ASSERT_TRUE(close.started) << "the game never read its store or never got idle: " << close.output;
         ASSERT_TRUE(close.status.has_value()) << "the game did not end";
         closing = close.closing;
         if (!killAfter) {
@@ -237,7 +237,8 @@ TEST(AtomicWriteTest, TwoGamesClosingAtOnceLeaveTheChangesOfOneWhole)
     for (int round = 0; round < rounds; ++round) {
         auto a = Start(storeA, config / "out-a");
         auto b = Start(storeB, config / "out-b");
-        std::this_thread::sleep_for(100ms);   // both in their event loops
+        // Both waiting in their event loops, so that the two closes run at once.
+        ASSERT_TRUE(a->WaitIdle(30s) && b->WaitIdle(30s)) << "round " << round << ": a game never got idle";
         a->Signal(SIGTERM);
         b->Signal(SIGTERM);
         ASSERT_EQ(a->Wait(30s), 0) << a->Output();

@@ -41,8 +41,8 @@ Round Close(const Folder& config, const std::string& old, std::optional<std::chr
 {
     const std::string file = config / "zoldan.ini";
     const GameClose close = CloseGame(config, old, killAfter, 60s);
-    if (!close.readStore) {
-        std::fprintf(stderr, "the game never read its store: %s\n", close.output.c_str());
+    if (!close.started) {
+        std::fprintf(stderr, "the game never read its store or never got idle: %s\n", close.output.c_str());
         std::exit(2);
     }
     Round round;

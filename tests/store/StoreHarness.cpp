@@ -18,6 +18,7 @@
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -99,6 +100,31 @@ bool Child::WaitLine(const std::string& line, std::chrono::milliseconds timeout)
     while (Clock::now() < end) {
         if (Output().find(line + "\n") != std::string::npos) return true;
         if (Wait(std::chrono::milliseconds(0))) return Output().find(line + "\n") != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+namespace {
+// Whether the process's main thread is blocked in a poll for events ("running" is none).
+bool BlockedInPoll(int pid)
+{
+    std::istringstream fields(ReadBytes("/proc/" + std::to_string(pid) + "/syscall"));
+    long number = -1;
+    if (!(fields >> number)) return false;
+#ifdef SYS_poll
+    if (number == SYS_poll) return true;
+#endif
+    return number == SYS_ppoll;
+}
+}
+
+bool Child::WaitIdle(std::chrono::milliseconds timeout)
+{
+    const auto end = Clock::now() + timeout;
+    while (Clock::now() < end) {
+        if (BlockedInPoll(pid_)) return true;
+        if (Wait(std::chrono::milliseconds(0))) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return false;
@@ -213,14 +239,14 @@ GameClose CloseGame(const Folder& config, const std::string& old, std::optional<
     ReadWatch watch(config.Path());
     Child game({GamePath()}, GameEnvironment(config.Path(), config / "scratch"), config / "out");
     GameClose close;
-    close.readStore = watch.WaitRead("zoldan.ini", timeout);
-    if (!close.readStore) {
+    // Idle in its event loop first, so that the close is all that the kill moments spread over.
+    close.started = watch.WaitRead("zoldan.ini", timeout) && game.WaitIdle(timeout);
+    if (!close.started) {
         game.Signal(SIGKILL);
         game.Wait(timeout);
         close.output = game.Output();
         return close;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // past the start-up, into the event loop
     const auto start = Clock::now();
     game.Signal(SIGTERM);
     if (killAfter) {

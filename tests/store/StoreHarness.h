@@ -29,6 +29,8 @@ public:
     void Signal(int sig) const;
     void Send(const std::string& bytes);     // to its stdin
     bool WaitLine(const std::string& line, std::chrono::milliseconds timeout);   // in its output
+    // Until its main thread is blocked waiting for events, as a program idle in its event loop is.
+    bool WaitIdle(std::chrono::milliseconds timeout);
     // Its exit status (a signal number s as 128 + s), or nothing when it is still running.
     std::optional<int> Wait(std::chrono::milliseconds timeout);
     std::string Output() const;
@@ -86,9 +88,9 @@ std::map<std::string, std::string> GameEnvironment(const std::string& configFold
                                                    const std::string& display = "");
 
 // One close of the real game over `old` as its store: started on it, sent SIGTERM once it has
-// read it, and killed with SIGKILL `killAfter` later when given.
+// read it and waits in its event loop, and killed with SIGKILL `killAfter` later when given.
 struct GameClose {
-    bool readStore = false;          // false: it never read its store, and was killed
+    bool started = false;            // false: it never read its store or never got idle, and was killed
     std::optional<int> status;       // nothing when it did not end within the timeout
     std::chrono::microseconds closing{};   // from SIGTERM to its end
     std::string output;

@@ -141,6 +141,7 @@ TEST(CaptionWindow, TheSystemsCaptionFontIsKnown)
 
 int main(int argc, char** argv)
 {
+    if (!test_native::UseADesktopOfItsOwn()) return 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

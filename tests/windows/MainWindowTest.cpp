@@ -159,6 +159,7 @@ TEST(MainWindowTest, AKeyAtAPlaceTheSystemDoesNotKnowMarksByWhatItTypes)
 
 int main(int argc, char** argv)
 {
+    if (!test_native::UseADesktopOfItsOwn()) return 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

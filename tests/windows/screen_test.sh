@@ -259,10 +259,19 @@ poll 10 caption_active
 popup_x() { echo $((wx + 33)); }
 popup_y() { echo $((wy + 81)); }
 popup_shown() { shot menu; [ "$(pixel menu "$(popup_x)" "$(popup_y)")" != "$(pixel before-menu "$(popup_x)" "$(popup_y)")" ]; }
+# Under load a click on the title right after a dialog closed once showed no popup within 10 s:
+# each try waits for the game to have the keyboard, and a try that fails leaves the menu closed
+# (Escape twice also ends a popup that came late) before the next.
 open_menu() {
-  shot before-menu
-  xdotool mousemove $menu_x $menu_y click 1
-  poll 10 popup_shown
+  for _ in 1 2 3; do
+    keyboard_on "$title"
+    shot before-menu
+    xdotool mousemove $menu_x $menu_y click 1
+    poll 10 popup_shown && return 0
+    xdotool key Escape Escape
+    sleep 1
+  done
+  return 1
 }
 
 menu_x=$((wx + 20)) menu_y=$((wy + 32))

@@ -71,8 +71,9 @@ MainForm::MainForm(Environment& env) : env_(env), impl_(std::make_unique<Impl>()
         if (MenuItem* item = MenuItemOfCommand(command)) item->Click();
     };
     events.close = [this] { Unload(); };
-    // The system may end the process as soon as this returns: no waiting for an open dialog.
-    events.sessionEnd = [this] { UnloadNow(); };
+    // The system may end the process as soon as this returns: no waiting for an open dialog's
+    // Show to return, but the dialog closes first, so that what it holds is stored.
+    events.sessionEnd = [this] { UnloadNowAfterDialog(); };
     events.resized = [this](int w, int h) { impl_->ResizeSurface(w, h); };
     events.key = [this](bool down, int scanCode, bool extended, bool repeated, int shift, char32_t typed) {
         const Key key = impl_->KeyOf(down, scanCode, extended, typed);

@@ -2,9 +2,17 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace test_native {
+
+bool UseADesktopOfItsOwn()
+{
+    const std::wstring name = L"zoldan-test-" + std::to_wstring(GetCurrentProcessId());
+    HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    return desktop && SetThreadDesktop(desktop);
+}
 
 void* FindGameWindow(const std::string& utf8Title)
 {
@@ -12,6 +20,20 @@ void* FindGameWindow(const std::string& utf8Title)
     std::wstring title(size_t(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8Title.data(), int(utf8Title.size()), title.data(), n);
     return FindWindowW(L"ZoldanGame", title.c_str());
+}
+
+void TypeIntoFocus(const std::wstring& text)
+{
+    HWND focus = GetFocus();
+    for (wchar_t c : text) SendMessageW(focus, WM_CHAR, c, 1);
+}
+
+bool EndSession(void* hwnd)
+{
+    HWND h = static_cast<HWND>(hwnd);
+    const bool agreed = SendMessageW(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) != 0;
+    SendMessageW(h, WM_ENDSESSION, agreed, ENDSESSION_LOGOFF);
+    return agreed;
 }
 
 int WindowWidth(void* hwnd)

@@ -6,6 +6,10 @@
 
 namespace test_native {
 
+// Puts the calling thread, before it has any window, on a desktop of this process's own: test
+// programs sharing one prefix would otherwise share the desktop, its window order and its
+// activation, and cover or deactivate each other's windows. False when the system refuses.
+bool UseADesktopOfItsOwn();
 void* FindGameWindow(const std::string& utf8Title);   // null when there is none
 int WindowWidth(void* hwnd);                           // outer, real pixels
 // A pixel of the window as it is on the screen, frame included, 0x00BBGGRR.
@@ -19,6 +23,11 @@ int MenuCharChoice(void* hwnd, wchar_t typed, int menu);
 // A key as the system hands it over: the press with the character it types already queued
 // (none for 0), or the release.
 void SendKey(void* hwnd, bool down, int scanCode, unsigned virtualKey, wchar_t typed);
+// Types the text into the control that has the keyboard, a character at a time.
+void TypeIntoFocus(const std::wstring& text);
+// What the system sends when the user's session ends: asks, then tells. True when the window
+// agreed to end.
+bool EndSession(void* hwnd);
 // Runs the thread's messages for a while, so that what was posted or invalidated is handled.
 void PumpMessages(int milliseconds);
 // How many more drawing objects the process could make now: what a paint leaks comes off it.
