@@ -99,3 +99,11 @@ win_by_keys() {   # pid print_deal
   xdotool key --delay 20 "${keys[@]}"
   wait_dialog "$1" "Примите поздравления!"
 }
+
+# The screen as it is now, kept past the test's end: its folder goes, what shows a fault stays.
+keep_screen() {   # name
+  local kept
+  kept=$(mktemp -d "/tmp/zoldan-screen-failed.XXXXXX")
+  import -window root "$kept/$1.png" 2>/dev/null
+  echo "  the screen is in $kept/$1.png"
+}

@@ -11,7 +11,7 @@ start_screen
 pids=()
 trap 'for p in "${pids[@]}"; do kill -9 $p 2>/dev/null; done; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 passed=0 failed=0
-fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+fail() { echo "FAIL $*"; keep_screen two-games; failed=$((failed + 1)); }
 
 start() {   # config [frozen]: sets pid and w
   if [ -n "${2:-}" ]; then

@@ -18,15 +18,9 @@ void SurfaceWidget::PaintBackground(QImage& image) const
 {
     static const QImage none;
     const Picture::Impl* picture = background.IsNull() ? nullptr : background.impl();
-    if (picture && picture->stored && !isVisible()) {
-        // Before the first frame straight from the stored picture, as far as the surface reaches:
-        // the start keeps no decoded copy. Later new games copy a decoded one, which is quicker.
-        const QSize covered = picture->stored->Covering(image.size());
-        if (covered.width() < image.width() || covered.height() < image.height())
-            SurfaceBackground(PixelsOf(image), PixelsOf(none));   // grey beyond it
-        picture->stored->Unpack(PixelsOf(image));
-        return;
-    }
+    // Before the first frame straight from the stored picture, as far as the surface reaches:
+    // the start keeps no decoded copy. Later new games copy a decoded one, which is quicker.
+    if (picture && picture->stored && !isVisible()) return picture->stored->PaintBackground(PixelsOf(image));
     SurfaceBackground(PixelsOf(image), PixelsOf(picture ? picture->Pixels(image.size()) : none));
 }
 

@@ -21,7 +21,7 @@ void MainForm::Impl::Resize(int clientW, int clientH)
     clientH = std::max(clientH, 0);
     std::vector<uint32_t> grown(size_t(clientW) * size_t(clientH));
     const PixelView to{grown.data(), clientW, clientH, clientW};
-    SurfaceBackground(to, background.IsNull() ? ConstPixelView{} : background.impl()->View());
+    PaintBackground(to, background.IsNull() ? nullptr : background.impl());
     SurfaceCopy(to, ConstPixelView{surface.data(), clientWidth, clientHeight, clientWidth});   // the drawing survives
     surface = std::move(grown);
     clientWidth = clientW;
@@ -340,7 +340,7 @@ void MainForm::PaintPicture(const Picture& picture, int x, int y, int sourceY, i
 
 void MainForm::Cls()
 {
-    SurfaceBackground(impl_->Surface(), impl_->background.IsNull() ? ConstPixelView{} : impl_->background.impl()->View());
+    PaintBackground(impl_->Surface(), impl_->background.IsNull() ? nullptr : impl_->background.impl());
     impl_->Invalidate();
 }
 

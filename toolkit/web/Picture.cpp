@@ -1,7 +1,7 @@
 // The pictures come packed beside the page's program and are read from its files at first use.
 #include "toolkit/web/PictureImpl.h"
 
-#include "toolkit/shared/BitmapReading.h"
+#include "toolkit/shared/Inflate.h"
 #include "toolkit/shared/PictureMaking.h"
 #include "toolkit/shared/StoreFiles.h"
 
@@ -14,23 +14,39 @@ Picture::Picture(const Picture&) = default;
 Picture& Picture::operator=(const Picture&) = default;
 Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
-bool Picture::IsNull() const { return !impl_ || impl_->width == 0 || impl_->height == 0; }
-int Picture::Width() const { return IsNull() ? 0 : impl_->width; }
-int Picture::Height() const { return IsNull() ? 0 : impl_->height; }
+bool Picture::IsNull() const { return !impl_ || impl_->Empty(); }
+int Picture::Width() const { return IsNull() ? 0 : impl_->Size().width; }
+int Picture::Height() const { return IsNull() ? 0 : impl_->Size().height; }
 
 namespace {
-std::vector<uint32_t> Load(const char* name, int& width, int& height)
+// A file as packed, or deflated as NAME.z.
+std::optional<StoredBytes> ReadPacked(const std::string& name)
 {
-    std::string bytes;
-    width = height = 0;
-    if (store_files::Read(std::string("/") + name, bytes) != store_files::ReadResult::Read) return {};
-    const auto bitmap = ReadBmpFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (!bitmap) return {};
-    std::vector<uint32_t> pixels(size_t(bitmap->width) * size_t(bitmap->height));
-    UnpackBitmap(*bitmap, PixelView{pixels.data(), bitmap->width, bitmap->height, bitmap->width});
-    width = bitmap->width;
-    height = bitmap->height;
-    return pixels;
+    StoredBytes bytes;
+    if (store_files::Read("/" + name, bytes.copy) == store_files::ReadResult::Read) return bytes;
+    std::string deflated;
+    if (store_files::Read("/" + name + ".z", deflated) != store_files::ReadResult::Read) return std::nullopt;
+    std::optional<std::string> plain = Inflate(reinterpret_cast<const uint8_t*>(deflated.data()), deflated.size());
+    if (!plain) return std::nullopt;
+    bytes.copy = std::move(*plain);
+    return bytes;
+}
+
+PicturePixels Load(const char* name)
+{
+    PicturePixels picture;
+    const std::optional<StoredBytes> bytes = ReadPacked(name);
+    const std::optional<Bitmap24> bitmap = bytes ? ReadBmpFile(bytes->Bytes(), bytes->Size()) : std::nullopt;
+    if (bitmap) picture.Decode(*bitmap);
+    return picture;
+}
+
+// An icon's small picture, or none when it is not of its size.
+std::vector<uint32_t> Small(const char* name)
+{
+    PicturePixels picture = Load(name);
+    if (picture.width != 16 || picture.height != 16) return {};
+    return std::move(picture.pixels);
 }
 
 }
@@ -38,22 +54,18 @@ std::vector<uint32_t> Load(const char* name, int& width, int& height)
 std::shared_ptr<const Picture::Impl> MakePicture(int id)
 {
     auto impl = std::make_shared<Picture::Impl>();
-    auto load = [&](const char* name) { impl->pixels = Load(name, impl->width, impl->height); };
+    auto load = [&](const char* name) { static_cast<PicturePixels&>(*impl) = Load(name); };
     switch (id) {
     case ResCellStrip: load("cells.bmp"); break;
     case ResDigitStrip: load("digits.bmp"); break;
     case ResFaceStrip: load("faces.bmp"); break;
-    case ResBackground: load("background.bmp"); break;
+    case ResBackground: impl->stored.emplace("background", ReadPacked); break;   // unpacked as far as shown
     case ResLogo: load("logo.bmp"); break;
-    case ResIcon: {
+    case ResIcon:
         load("icon32.bmp");
-        int w = 0, h = 0;
-        impl->small = Load("icon16.bmp", w, h);
-        if (w != 16 || h != 16) impl->small.clear();
-        impl->smallMask = Load("icon16mask.bmp", w, h);
-        if (w != 16 || h != 16) impl->smallMask.clear();
+        impl->small = Small("icon16.bmp");
+        impl->smallMask = Small("icon16mask.bmp");
         break;
-    }
     default: return nullptr;
     }
     return impl;

@@ -1,17 +1,15 @@
 #pragma once
-// Inside the browser backend: what a picture holds, decoded once.
+// Inside the browser backend: what a picture holds. The background stays in its packed tiles,
+// each copied out of the page only when the surface first reaches it.
 #include "toolkit/Picture.h"
-#include "toolkit/SurfacePixels.h"
+#include "toolkit/shared/PicturePixels.h"
 
 #include <vector>
 
 namespace tk {
 
-struct Picture::Impl {
-    std::vector<uint32_t> pixels;   // the colour image (an icon's large size), 0xFFRRGGBB
-    int width = 0, height = 0;
+struct Picture::Impl : PicturePixels {
     std::vector<uint32_t> small, smallMask;   // icons only: the 16-pixel picture and its mask
-    ConstPixelView View() const { return {pixels.data(), width, height, width}; }
 };
 
 }

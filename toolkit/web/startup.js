@@ -6,9 +6,9 @@
   var page = {};
   Module.page = page;
 
-  // What index.html began fetching: the program's code, compiled; its pictures and sounds in one
-  // file (pack_files.py), held by name; the faces of the caption and the menu, ready before the
-  // program paints anything (the dialogs' comes later).
+  // What index.html began fetching: the program's code, compiled; its pictures, sounds and faces
+  // in one file, held by name; the faces of the caption and the menu, ready before the program
+  // paints anything (the dialogs' comes later).
   var arriving = Module.arriving;
   Module.instantiateWasm = function (imports, receive) {
     arriving.code.then(function (module) {
@@ -17,13 +17,7 @@
     return {};
   };
   var packed = {};
-  var unpacked = arriving.files.then(function (buffer) {
-    var head = new DataView(buffer).getUint32(0, true);
-    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, head)));
-    Object.keys(index).forEach(function (name) {
-      packed[name] = new Uint8Array(buffer, 4 + head + index[name][0], index[name][1]);
-    });
-  });
+  var unpacked = arriving.files.then(function (files) { packed = files; });
   page.packedFile = function (name) { return packed[name]; };
   function awaited(name, promise) {
     addRunDependency(name);
@@ -40,7 +34,7 @@
   var context2d = canvas.getContext('2d', { alpha: false });
   var image = null;
   var win = 0;
-  var presentDue = false;
+  var presentDue = false, frameAsked = false;
   var shown = false;
   var focused = document.hasFocus();
 
@@ -73,15 +67,19 @@
     win = window_;
     listen();
   };
+  // A present made at once since the frame was asked for (the first frame's) has shown it
+  // already: the frame then has no work to do before the browser paints it.
   page.wantPresent = function () {
-    if (presentDue) return;
     presentDue = true;
+    if (frameAsked) return;
+    frameAsked = true;
     requestAnimationFrame(function () {
-      presentDue = false;
-      if (win) _web_present(win);
+      frameAsked = false;
+      if (presentDue && win) _web_present(win);
     });
   };
   page.present = function (rgba, width, height) {
+    presentDue = false;
     if (canvas.width !== width || canvas.height !== height || !image) {
       canvas.width = width;
       canvas.height = height;
@@ -126,6 +124,17 @@
     }
     return chars.slice(0, low).join('') + '...';
   }
+  // A page's first letters pay for the canvas and the faces' first use, and its first question
+  // of the window's size for the page's first layout: done while the program's files are still
+  // on the way, the first frame does not wait for them.
+  arriving.faces.then(function () {
+    ['700 11px "DejaVu Sans"', '400 12px "DejaVu Sans"'].forEach(function (font) {
+      ascentDescent(font);
+      letters.fillText('Игра', 0, 10);
+    });
+    letters.getImageData(0, 0, 1, 1);
+    void window.innerWidth;
+  });
   page.textWidth = function (font, text) {
     letters.font = font;
     return Math.round(letters.measureText(text).width);
@@ -134,9 +143,14 @@
     if (clipWidth <= 0 || clipHeight <= 0) return;
     var metrics = ascentDescent(font);
     var shown = elided(text, boxWidth);
+    // The canvas only grows: one that changes its size is made anew, which costs a text more than
+    // drawing it.
     var canvas_ = letters.canvas;
-    canvas_.width = clipWidth;
-    canvas_.height = clipHeight;
+    if (canvas_.width < clipWidth || canvas_.height < clipHeight) {
+      canvas_.width = Math.max(canvas_.width, clipWidth);
+      canvas_.height = Math.max(canvas_.height, clipHeight);
+    }
+    letters.clearRect(0, 0, clipWidth, clipHeight);
     letters.font = font;
     letters.textBaseline = 'alphabetic';
     letters.fillStyle = '#000';

@@ -13,8 +13,7 @@ namespace tk {
 namespace {
 void PaintBackground(PixelView to, const Picture& background)
 {
-    if (background.IsNull()) SurfaceBackground(to, ConstPixelView{});
-    else background.impl()->PaintBackground(to);
+    tk::PaintBackground(to, background.IsNull() ? nullptr : background.impl());
 }
 }
 

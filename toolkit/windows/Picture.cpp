@@ -14,9 +14,9 @@ Picture::Picture(const Picture&) = default;
 Picture& Picture::operator=(const Picture&) = default;
 Picture::Picture(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
-bool Picture::IsNull() const { return !impl_ || impl_->width == 0; }
-int Picture::Width() const { return IsNull() ? 0 : impl_->width; }
-int Picture::Height() const { return IsNull() ? 0 : impl_->height; }
+bool Picture::IsNull() const { return !impl_ || impl_->Empty(); }
+int Picture::Width() const { return IsNull() ? 0 : impl_->Size().width; }
+int Picture::Height() const { return IsNull() ? 0 : impl_->Size().height; }
 
 namespace {
 constexpr int kIconSize = 32;
@@ -38,14 +38,8 @@ std::shared_ptr<const Picture::Impl> MakePicture(int id)
     if (!native::ui::BitmapResource(id, &data, &size)) return nullptr;
     const std::optional<Bitmap24> bitmap = ReadBitmapResource(data, size);
     if (!bitmap) return nullptr;
-    impl->width = bitmap->width;
-    impl->height = bitmap->height;
-    if (id == ResBackground) {
-        impl->stored = bitmap;
-        return impl;
-    }
-    impl->pixels.resize(size_t(bitmap->width) * size_t(bitmap->height));
-    UnpackBitmap(*bitmap, PixelView{impl->pixels.data(), impl->width, impl->height, impl->width});
+    if (id == ResBackground) impl->stored.emplace(*bitmap);
+    else impl->Decode(*bitmap);
     return impl;
 }
 

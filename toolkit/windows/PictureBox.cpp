@@ -22,8 +22,9 @@ PictureBox::~PictureBox() { native::ui::DestroyPictureBox(impl_->box); }
 void PictureBox::SetPicture(const Picture& picture)
 {
     impl_->picture = picture;   // keeps the pixels the box shows
-    if (picture.IsNull()) native::ui::SetPictureBoxImage(impl_->box, nullptr, 0, 0);
-    else native::ui::SetPictureBoxImage(impl_->box, picture.impl()->pixels.data(), picture.impl()->width, picture.impl()->height);
+    if (picture.IsNull()) return native::ui::SetPictureBoxImage(impl_->box, nullptr, 0, 0);
+    const ConstPixelView pixels = picture.impl()->View();
+    native::ui::SetPictureBoxImage(impl_->box, pixels.bits, pixels.width, pixels.height);
 }
 
 void PictureBox::Move(int left, int top)
