@@ -144,6 +144,7 @@ std::vector<int> Envelope(const std::vector<int16_t>& samples, int channels, int
 {
     const size_t window = size_t(rate / 50 * channels);
     std::vector<int> peaks;
+    if (window == 0) return peaks;   // no format read
     for (size_t i = 0; i < samples.size(); i += window) {
         int peak = 0;
         for (size_t j = i; j < std::min(samples.size(), i + window); ++j) peak = std::max(peak, std::abs(int(samples[j])));
@@ -230,8 +231,20 @@ TEST(SoundPlaysTest, EveryDingOfTenClicksInARowIsHeard)
         Recorder recorder(server.Socket(), file);
         ASSERT_TRUE(recorder.Running());
         ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > 44 + 44100 * 4 / 2; }, 5)) << "the recorder writes nothing";
+        int channels = 0, rate = 0;
+        const auto heardSoFar = [&] {
+            const std::vector<int16_t> samples = Samples(file, channels, rate);   // sets both first
+            const std::vector<int> envelope = Envelope(samples, channels, rate);
+            if (envelope.empty()) return size_t(0);
+            const int loudest = *std::max_element(envelope.begin(), envelope.end());
+            return loudest > 5000 ? Strikes(envelope, loudest).size() : size_t(0);
+        };
         for (int click = 0; click < 10; ++click) {
             EXPECT_TRUE(tk::PlayWaveFile(ding));
+            // The next click comes the interval after this ding is heard to start: on a machine
+            // too busy to hand requests on in time, two would start at one moment, which the
+            // player rightly hears as one.
+            ASSERT_TRUE(WaitFor([&] { return heardSoFar() > size_t(click); }, 30)) << "ding " << click + 1 << " was not heard";
             QTest::qWait(interval);
         }
         // Half a second more of recording, however late a busy machine plays the last ding.
@@ -239,7 +252,6 @@ TEST(SoundPlaysTest, EveryDingOfTenClicksInARowIsHeard)
         ASSERT_TRUE(WaitFor([&] { return recorder.Bytes() > clicked + 44100 * 4 / 2; }, 30)) << "the recorder stopped";
         recorder.Stop();
 
-        int channels = 0, rate = 0;
         const std::vector<int16_t> samples = Samples(file, channels, rate);
         ASSERT_FALSE(samples.empty()) << "no samples recorded";
         const std::vector<int> envelope = Envelope(samples, channels, rate);
