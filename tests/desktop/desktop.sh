@@ -3,8 +3,11 @@
 set -u
 work=$(mktemp -d)
 pids=()
+# A process of ours that has ended is reaped at once, and on a busy machine its number soon
+# belongs to another (another test's game): only a child still ours is killed.
+ours() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
 cleanup() {
-  [ -n "${game_pid:-}" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "${game_pid:-}" ] && ours "$game_pid" && kill -9 "$game_pid" 2>/dev/null
   for p in "${pids[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
   [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
 }
