@@ -10,11 +10,12 @@ for tool in Xvfb xdotool pulseaudio; do
   command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
+. "$(dirname "$0")/sound_server.sh"
 xpid="" pid=""
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
   [ -n "$xpid" ] && kill -9 "$xpid" 2>/dev/null
-  XDG_RUNTIME_DIR="$work/run" pulseaudio --kill >/dev/null 2>&1
+  stop_sound_server
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -26,12 +27,9 @@ until_true() {   # command...; the machine may be busy with the rest of the suit
   "$@"
 }
 
-mkdir -m 700 "$work/run" "$work/config"
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
-unset PULSE_SERVER
-pulseaudio -D -n --system=false --exit-idle-time=-1 --disallow-exit -L 'module-null-sink sink_name=nul' \
-  -L module-native-protocol-unix >"$work/pulse.log" 2>&1 || fail "no sound server: $(cat "$work/pulse.log")"
-until_true test -S "$XDG_RUNTIME_DIR/pulse/native" || fail "the sound server has no socket"
+mkdir "$work/config"
+export XDG_CONFIG_HOME="$work/config"
+start_sound_server
 
 for round in $(seq "$rounds"); do
   rm -f "$work/display"

@@ -9,6 +9,7 @@ for tool in Xvfb xdotool pulseaudio parec; do
   command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
+. "$(dirname "$0")/sound_server.sh"
 pids=()
 cleanup() {
   # The game first, while its screen and sound server are still there: a game whose display goes
@@ -23,7 +24,7 @@ cleanup() {
     wait "$pid" 2>/dev/null
   fi
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  XDG_RUNTIME_DIR="$work/run" pulseaudio --kill >/dev/null 2>&1
+  stop_sound_server
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -40,12 +41,9 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
 pids+=($!)
 until_true test -s "$work/display" || fail "no X server"
 export DISPLAY=":$(cat "$work/display")"
-mkdir -m 700 "$work/run" "$work/config"
-export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
-unset PULSE_SERVER
-pulseaudio -D -n --system=false --exit-idle-time=-1 --disallow-exit -L 'module-null-sink sink_name=nul' \
-  -L module-native-protocol-unix >"$work/pulse.log" 2>&1 || fail "no sound server: $(cat "$work/pulse.log")"
-until_true test -S "$XDG_RUNTIME_DIR/pulse/native" || fail "the sound server has no socket"
+mkdir "$work/config"
+export XDG_CONFIG_HOME="$work/config"
+start_sound_server
 
 # 16-bit mono: the file's size says how far the recording has got.
 parec -d nul.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 >"$work/heard.raw" 2>/dev/null &
