@@ -11,9 +11,11 @@ poll() {   # seconds command...
 }
 
 # The server picks a free display itself. Without -noreset it would reset whenever its last
-# client left, and a game connecting just then would find no display.
+# client left, and a game connecting just then would find no display. Without -r it would repeat
+# a key whose release comes later than its repeat delay, as it may on a loaded machine, and the
+# game would take an arrow or Space twice.
 start_screen() {   # sets DISPLAY, and xvfb to the server's pid
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -r -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   poll 60 test -s "$work/display" || { echo "FAIL no X server"; exit 1; }
   export DISPLAY=":$(cat "$work/display")"

@@ -10,7 +10,7 @@ game=$1
 pictures=$2
 record=${3:-}
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -r -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 pids=()
 # An ended game's number may soon belong to another process: only a child still ours is killed.

@@ -25,7 +25,7 @@ wait_for() {   # seconds command...
 }
 
 start_xvfb() {   # size
-  setsid Xvfb -displayfd 3 -screen 0 "$1" -noreset 3>"$work/display" >/dev/null 2>&1 </dev/null &
+  setsid Xvfb -r -displayfd 3 -screen 0 "$1" -noreset 3>"$work/display" >/dev/null 2>&1 </dev/null &
   pids+=($!)
   wait_for 30 test -s "$work/display" || { echo "no X server"; exit 1; }
   export DISPLAY=":$(cat "$work/display")"

@@ -27,7 +27,7 @@ pass() { echo "ok: $*"; }
 
 # A screen of our own and a sound server of our own with a sink nobody hears. Without -noreset
 # the server would drop the layouts below whenever its last client left.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -r -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
