@@ -1,6 +1,7 @@
 # Sourced by the tests that play the real game on an X server of their own through xdotool.
 # Every wait polls for the state it needs with a deadline of seconds: a loaded machine only
 # makes it longer. Needs $work, a folder of the test's own.
+. "$(dirname "${BASH_SOURCE[0]}")/children.sh"
 
 # Runs the command until it succeeds, ten times a second, for up to the seconds given.
 poll() {   # seconds command...

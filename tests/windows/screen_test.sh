@@ -10,11 +10,12 @@ cells=$3        # the cell strip, to read the board off the screen
 here=$(cd "$(dirname "$0")" && pwd)
 tools=$(cd "$here/../../tools/wine" && pwd)
 screen() { python3 "$here/screen.py" "$@"; }
+. "$here/../children.sh"
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  signal_ours -TERM "${pids[@]}"
   [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
   [ -n "${XDG_RUNTIME_DIR:-}" ] && pulseaudio --kill >/dev/null 2>&1
   wait 2>/dev/null
