@@ -1,6 +1,7 @@
 # Sourced by the tests that play the real game on an X server of their own through xdotool.
 # Every wait polls for the state it needs with a deadline of seconds: a loaded machine only
 # makes it longer. Needs $work, a folder of the test's own.
+. "$(dirname "${BASH_SOURCE[0]}")/children.sh"
 
 # Runs the command until it succeeds, ten times a second, for up to the seconds given.
 poll() {   # seconds command...
@@ -11,9 +12,11 @@ poll() {   # seconds command...
 }
 
 # The server picks a free display itself. Without -noreset it would reset whenever its last
-# client left, and a game connecting just then would find no display.
+# client left, and a game connecting just then would find no display. Without -r it would repeat
+# a key whose release comes later than its repeat delay, as it may on a loaded machine, and the
+# game would take an arrow or Space twice.
 start_screen() {   # sets DISPLAY, and xvfb to the server's pid
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -r -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   poll 60 test -s "$work/display" || { echo "FAIL no X server"; exit 1; }
   export DISPLAY=":$(cat "$work/display")"

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../game_screen.sh"
 start_screen
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'signal_ours -TERM $xvfb; rm -rf "$work"' EXIT
 passed=0 failed=0
 
 wait_width() {   # window width

@@ -11,10 +11,11 @@ for tool in Xvfb xdotool pulseaudio; do
 done
 work=$(mktemp -d)
 . "$(dirname "$0")/sound_server.sh"
+. "$(dirname "$0")/../children.sh"
 xpid="" pid=""
 cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  [ -n "$xpid" ] && kill -9 "$xpid" 2>/dev/null
+  [ -n "$pid" ] && signal_ours -KILL "$pid"
+  [ -n "$xpid" ] && signal_ours -KILL "$xpid"
   stop_sound_server
   wait 2>/dev/null
   rm -rf "$work"

@@ -10,20 +10,21 @@ for tool in Xvfb xdotool pulseaudio parec; do
 done
 work=$(mktemp -d)
 . "$(dirname "$0")/sound_server.sh"
+. "$(dirname "$0")/../children.sh"
 pids=()
 cleanup() {
   # The game first, while its screen and sound server are still there: a game whose display goes
   # first ends inside the X library's exit, with its sound thread still running.
-  if [ -n "${pid:-}" ]; then
+  if [ -n "${pid:-}" ] && ours "$pid"; then
     kill "$pid" 2>/dev/null
     for _ in $(seq 200); do
       case $(ps -o stat= -p "$pid") in '' | Z*) break ;; esac
       sleep 0.1
     done
-    kill -9 "$pid" 2>/dev/null
+    signal_ours -KILL "$pid"
     wait "$pid" 2>/dev/null
   fi
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  signal_ours -TERM "${pids[@]}"
   stop_sound_server
   wait 2>/dev/null
   rm -rf "$work"

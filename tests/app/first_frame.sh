@@ -10,12 +10,11 @@ game=$1
 pictures=$2
 record=${3:-}
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -r -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 pids=()
-# An ended game's number may soon belong to another process: only a child still ours is killed.
-ours() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
-trap 'for p in "${pids[@]}"; do ours $p && kill $p 2>/dev/null; done; kill $xvfb 2>/dev/null; [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
+. "$(dirname "$0")/../children.sh"
+trap 'signal_ours -TERM "${pids[@]}" $xvfb; [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset DBUS_SESSION_BUS_ADDRESS

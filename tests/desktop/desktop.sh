@@ -3,12 +3,10 @@
 set -u
 work=$(mktemp -d)
 pids=()
-# A process of ours that has ended is reaped at once, and on a busy machine its number soon
-# belongs to another (another test's game): only a child still ours is killed.
-ours() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
+. "$(dirname "${BASH_SOURCE[0]}")/../children.sh"
 cleanup() {
   [ -n "${game_pid:-}" ] && ours "$game_pid" && kill -9 "$game_pid" 2>/dev/null
-  for p in "${pids[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
+  for p in "${pids[@]}"; do ours "$p" && { kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; }; done
   [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,7 +23,7 @@ wait_for() {   # seconds command...
 }
 
 start_xvfb() {   # size
-  setsid Xvfb -displayfd 3 -screen 0 "$1" -noreset 3>"$work/display" >/dev/null 2>&1 </dev/null &
+  setsid Xvfb -r -displayfd 3 -screen 0 "$1" -noreset 3>"$work/display" >/dev/null 2>&1 </dev/null &
   pids+=($!)
   wait_for 30 test -s "$work/display" || { echo "no X server"; exit 1; }
   export DISPLAY=":$(cat "$work/display")"

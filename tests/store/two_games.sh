@@ -9,9 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../game_screen.sh"
 start_screen
 pids=()
-# An ended game's number may soon belong to another process: only a child still ours is killed.
-ours() { [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$$" ]; }
-trap 'for p in "${pids[@]}"; do ours $p && kill -9 $p 2>/dev/null; done; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'signal_ours -KILL "${pids[@]}"; signal_ours -TERM $xvfb; rm -rf "$work"' EXIT
 passed=0 failed=0
 fail() { echo "FAIL $*"; keep_screen two-games; failed=$((failed + 1)); }
 

@@ -10,11 +10,12 @@ cells=$3        # the cell strip, to read the board off the screen
 here=$(cd "$(dirname "$0")" && pwd)
 tools=$(cd "$here/../../tools/wine" && pwd)
 screen() { python3 "$here/screen.py" "$@"; }
+. "$here/../children.sh"
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  signal_ours -TERM "${pids[@]}"
   [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
   [ -n "${XDG_RUNTIME_DIR:-}" ] && pulseaudio --kill >/dev/null 2>&1
   wait 2>/dev/null
@@ -27,7 +28,7 @@ pass() { echo "ok: $*"; }
 
 # A screen of our own and a sound server of our own with a sink nobody hears. Without -noreset
 # the server would drop the layouts below whenever its last client left.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -r -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
