@@ -23,6 +23,9 @@
 #include <cstdlib>
 #include <map>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <utility>
 
 namespace {
@@ -97,12 +100,13 @@ private:
     std::map<QString, QPointer<QAudioSink>> playing_;   // what plays now, per sound
 };
 
-// The sound thread, owned by the main thread: stopped when the application goes. Something may
-// end the process under the running application instead (Qt's X plug-in calls exit when its
-// display goes away); then the exit handlers would tear the multimedia library down beneath the
-// sound thread, and its audio server connection beneath that connection's own thread. So the
-// thread is stopped first, and the process ends there, without that teardown; whatever the game
-// keeps is in its store already.
+// The sound thread, owned by the main thread: stopped when the application goes. The multimedia
+// library's exit-time teardown closes its audio server connection beneath that connection's own
+// thread, which crashes now and then (2 of 600 ends with a sound just started); and something may
+// end the process under the running application (Qt's X plug-in calls exit when its display goes
+// away), where that teardown would also pull the library from under the sound thread. So at the
+// exit the thread is stopped if it still runs, and the process ends there, without that teardown;
+// whatever the game keeps is in its store already.
 QThread* soundThread = nullptr;
 
 void StopSoundThread()
@@ -116,14 +120,18 @@ void StopSoundThread()
 
 // Exit handlers run in the reverse order of their registration, and the multimedia library
 // registers its statics' teardown as it first uses them, on the sound thread: so the end is
-// registered there, once the warm-up's stream has played out, after every static that path
-// touches. A first registration before the thread starts covers an exit before that.
+// registered after those. When the application goes first, it is registered then, the sound
+// thread stopped. For an exit under the running application it is registered on the sound
+// thread once the warm-up's stream has played out, after every static that path touches, and
+// once before the thread starts, for an exit before that.
 void EndAtExit()
 {
     on_exit([](int status, void*) {
-        if (!soundThread) return;   // the application went first: the normal end
-        StopSoundThread();
+        StopSoundThread();   // stopped already when the application went first
         std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+        __lsan_do_leak_check();   // its own check at the exit is skipped with the rest
+#endif
         _exit(status);
     }, nullptr);
 }
@@ -140,7 +148,10 @@ Player* Started()
         // Emitted on the sound thread as it ends, the last moment its outputs can go.
         QObject::connect(thread, &QThread::finished, thread, [made] { delete made; }, Qt::DirectConnection);
         QCoreApplication* app = QCoreApplication::instance();
-        QObject::connect(app, &QObject::destroyed, app, StopSoundThread, Qt::DirectConnection);
+        QObject::connect(app, &QObject::destroyed, app, [] {
+            StopSoundThread();
+            EndAtExit();
+        }, Qt::DirectConnection);
         soundThread = thread;
         EndAtExit();
         thread->start();
