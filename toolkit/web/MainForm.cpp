@@ -95,15 +95,16 @@ void MainForm::Impl::Present()
     }
     if (!focusFrame.Empty()) Dots(client, focusFrame);
     menuBar.PaintPopup(window, smoothText);
-    shown.resize(composed.size() * 4);
+    if (shownSize != composed.size()) {
+        shown.reset(new uint32_t[composed.size()]);
+        shownSize = composed.size();
+    }
+    // 0xAARRGGBB to the bytes R, G, B, 255 in memory (wasm is little-endian).
     for (size_t i = 0; i < composed.size(); ++i) {
         const uint32_t p = composed[i];
-        shown[4 * i] = uint8_t(p >> 16);
-        shown[4 * i + 1] = uint8_t(p >> 8);
-        shown[4 * i + 2] = uint8_t(p);
-        shown[4 * i + 3] = 255;
+        shown[i] = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
     }
-    zk_window_present(shown.data(), width, height);
+    zk_window_present(reinterpret_cast<uint8_t*>(shown.get()), width, height);
 }
 
 bool MainForm::Impl::InBox(int x, int y) const

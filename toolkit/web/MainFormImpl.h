@@ -40,7 +40,9 @@ struct MainForm::Impl {
     CaptionPainter captionPainter = nullptr;
     Rect focusFrame;
     std::vector<web::BoxOnPage*> boxes;
-    std::vector<uint8_t> shown;   // RGBA, as presented
+    // RGBA bytes as presented, a pixel a word: made without clearing, as every pixel is written.
+    std::unique_ptr<uint32_t[]> shown;
+    size_t shownSize = 0;
     web::PageText crispText{true}, smoothText{false};
 
     bool onPage = false, active = false, ended = false;

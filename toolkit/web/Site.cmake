@@ -3,7 +3,9 @@
 set(site ${CMAKE_BINARY_DIR}/site)
 set(web ${PROJECT_SOURCE_DIR}/toolkit/web)
 set(art ${CMAKE_BINARY_DIR}/resources/art)
-set_target_properties(zoldan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js)
+# The program's script goes into the page (inline_script.py); its code is copied beside the page.
+set(program ${CMAKE_BINARY_DIR}/program)
+set_target_properties(zoldan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${program} SUFFIX .js)
 set(packed cells.bmp digits.bmp faces.bmp logo.bmp icon16.bmp icon16mask.bmp icon32.bmp icon32mask.bmp ding.wav
            explode.wav)
 # The background in its tiles, deflated, each unpacked only when the surface first reaches it:
@@ -39,8 +41,13 @@ add_custom_command(OUTPUT ${site}/zoldan.data
   DEPENDS ${web}/pack_files.py ${packed} ${packed_faces} ${deflated} zoldan_art
   COMMENT "Packing the pictures, sounds and faces for the page")
 
-add_custom_command(OUTPUT ${site}/index.html ${site}/icon32.png
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html ${site}/index.html
+add_custom_command(OUTPUT ${site}/index.html ${site}/zoldan.wasm
+  COMMAND Python3::Interpreter ${web}/inline_script.py ${web}/index.html ${program}/zoldan.js ${site}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${program}/zoldan.wasm ${site}/zoldan.wasm
+  DEPENDS ${web}/inline_script.py ${web}/index.html zoldan
+  COMMENT "Putting the program's script into the page")
+add_custom_command(OUTPUT ${site}/icon32.png
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${art}/icon32.png ${site}/icon32.png
-  DEPENDS ${web}/index.html zoldan_art)
-add_custom_target(zoldan_site ALL DEPENDS ${site}/DejaVuSansCondensed.woff2 ${site}/index.html ${site}/icon32.png ${site}/zoldan.data)
+  DEPENDS zoldan_art)
+add_custom_target(zoldan_site ALL DEPENDS ${site}/DejaVuSansCondensed.woff2 ${site}/index.html ${site}/zoldan.wasm
+                  ${site}/icon32.png ${site}/zoldan.data)

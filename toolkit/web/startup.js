@@ -92,9 +92,20 @@
     shown = true;
     windowElement.hidden = false;
   };
-  // Making the audio context takes the page's thread for a while: not before the window shows.
+  // Making the audio context takes the page's thread for a while, and other threads as well: not
+  // before the window is on the screen (the page's first contentful paint), or its first frame
+  // waits; a browser that does not report paints makes it after the next frame.
   function afterFirstFrame(call) {
-    requestAnimationFrame(function () { setTimeout(call, 0); });
+    var types = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes;
+    if (!types || types.indexOf('paint') < 0) {
+      requestAnimationFrame(function () { setTimeout(call, 0); });
+      return;
+    }
+    new PerformanceObserver(function (list, observer) {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      call();
+    }).observe({ type: 'paint', buffered: true });
   }
   page.active = function () { return focused; };
   page.sessionEnded = function () {
@@ -170,9 +181,11 @@
     }
     return audio;
   }
+  var decoding = false;
   function decodeSounds() {
     var a = audioContext();
-    if (!a) return;
+    if (!a || decoding) return;
+    decoding = true;
     ['ding.wav', 'explode.wav'].forEach(function (name) {
       var bytes = packed[name];
       if (!bytes) return;
@@ -180,9 +193,10 @@
         .then(function (buffer) { sounds[name] = buffer; }, function () {});
     });
   }
+  // A press before the paint was reported (a page opened in the background) decodes them itself.
   function gesture() {
-    var a = audioContext();
-    if (a && a.state === 'suspended') a.resume();
+    decodeSounds();
+    if (audio && audio.state === 'suspended') audio.resume();
   }
   page.playSound = function (name) {
     var buffer = sounds[name];
