@@ -22,11 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 1; }
-until_true() {   # command...; the machine may be busy with the rest of the suite
-  local deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do "$@" && return 0; sleep 0.05; done
-  "$@"
-}
 
 mkdir "$work/config"
 export XDG_CONFIG_HOME="$work/config"

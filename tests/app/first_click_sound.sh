@@ -32,11 +32,6 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 1; }
 # The machine may be busy with the rest of the suite: poll for each state, up to 30 s.
-until_true() {   # command...
-  local deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do "$@" && return 0; sleep 0.1; done
-  "$@"
-}
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)

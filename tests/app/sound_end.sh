@@ -8,11 +8,6 @@ program=$1 wave=$2 rounds=${3:-400} parallel=${4:-4}
 command -v pulseaudio >/dev/null || { echo "SKIP: pulseaudio is not installed"; exit 77; }
 work=$(mktemp -d)
 fail() { echo "FAIL: $*"; exit 1; }
-until_true() {   # command...; the machine may be busy with the rest of the suite
-  local deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do "$@" && return 0; sleep 0.05; done
-  "$@"
-}
 . "$(dirname "$0")/sound_server.sh"
 trap 'stop_sound_server; rm -rf "$work"' EXIT
 start_sound_server

@@ -1,5 +1,12 @@
 # Sourced by the tests that listen to the real game: a PulseAudio server of the test's own with
-# a null sink, its runtime folder in $work/run. Needs $work, fail and until_true.
+# a null sink, its runtime folder in $work/run. Needs $work and fail.
+
+until_true() {   # command...; the machine may be busy with the rest of the suite
+  local deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do "$@" && return 0; sleep 0.05; done
+  "$@"
+}
+
 start_sound_server() {
   mkdir -m 700 "$work/run"
   export XDG_RUNTIME_DIR="$work/run"
