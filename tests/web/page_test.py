@@ -292,6 +292,24 @@ class Play(PageCase):
         self.assertEqual(self.browser.run("return window.__contextMenus"), 0)
 
 
+    def test_a_board_of_ones_own_from_the_menu_by_the_mouse(self):
+        self.start()
+        self.click(20, 31)    # "Игра"
+        self.click(40, 142)   # "Другой...", the sixth row of the menu
+        self.browser.wait_for("return [...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
+        fields = self.browser.call("POST", "/elements", {"using": "css selector", "value": ".dialog:not([hidden]) input"})
+        for field, text in zip(fields, ("10", "20", "30")):   # rows, columns, mines
+            element = list(field.values())[0]
+            self.browser.call("POST", "/element/%s/clear" % element, {})
+            self.browser.call("POST", "/element/%s/value" % element, {"text": text})
+        self.press("\ue007")
+        self.wait_for_window(158 + 12 * CELL)
+        self.assertFalse(self.dialog_text())
+        stored = self.browser.run("return localStorage.getItem('zoldan.ini')")
+        for entry in ('SizeX=" 20"', 'SizeY=" 10"', 'KolMines=" 30"', 'Rang=" 3"'):
+            self.assertIn(entry, stored)
+
+
 class Store(PageCase):
     def stored(self):
         return self.browser.run("return localStorage.getItem('zoldan.ini')")
