@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QtEndian>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,9 +67,9 @@ void Drop(QAudioSink* sink)
 // Lives on the sound thread with everything it plays.
 class Player : public QObject {
 public:
-    // Every output stopped before it goes: an output deleted while it plays closes its stream
-    // first and then handles its own queued feed, which asks the closed stream for room.
-    ~Player() override
+    // At the end every output is stopped and none deleted: the process ends right after, and
+    // the audio client may still call into an output it has just been told to stop.
+    void StopAll()
     {
         for (QAudioSink* sink : findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly)) {
             sink->disconnect();
@@ -100,19 +101,23 @@ private:
     std::map<QString, QPointer<QAudioSink>> playing_;   // what plays now, per sound
 };
 
-// The sound thread, owned by the main thread: stopped when the application goes. The multimedia
+// The sound thread, owned by the main thread: stopped when the application's event loop ends,
+// before the application goes (a thread still delivering its events while the application is
+// destroyed crashed in that delivery now and then), or failing that when it goes. The multimedia
 // library's exit-time teardown closes its audio server connection beneath that connection's own
 // thread, which crashes now and then (2 of 600 ends with a sound just started); and something may
 // end the process under the running application (Qt's X plug-in calls exit when its display goes
 // away), where that teardown would also pull the library from under the sound thread. So at the
 // exit the thread is stopped if it still runs, and the process ends there, without that teardown;
-// whatever the game keeps is in its store already.
-QThread* soundThread = nullptr;
+// whatever the game keeps is in its store already. No sound starts once the thread is stopped.
+std::atomic<QThread*> soundThread{nullptr};
+std::atomic<bool> soundStopped{false};
 
 void StopSoundThread()
 {
-    QThread* thread = std::exchange(soundThread, nullptr);
+    QThread* thread = soundThread.exchange(nullptr);
     if (!thread) return;
+    soundStopped = true;
     thread->quit();
     thread->wait();
     delete thread;
@@ -145,9 +150,10 @@ Player* Started()
         thread->setObjectName(QStringLiteral("zoldan sound"));
         auto* made = new Player;
         made->moveToThread(thread);
-        // Emitted on the sound thread as it ends, the last moment its outputs can go.
-        QObject::connect(thread, &QThread::finished, thread, [made] { delete made; }, Qt::DirectConnection);
+        // Emitted on the sound thread as it ends, the last moment its outputs can be stopped.
+        QObject::connect(thread, &QThread::finished, thread, [made] { made->StopAll(); }, Qt::DirectConnection);
         QCoreApplication* app = QCoreApplication::instance();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, StopSoundThread, Qt::DirectConnection);
         QObject::connect(app, &QObject::destroyed, app, [] {
             StopSoundThread();
             EndAtExit();
@@ -174,14 +180,14 @@ Player* Started()
 // Starts the sound thread, which gets the audio output ready there; any thread may call it.
 extern "C" Q_DECL_EXPORT void ZoldanPrepareAudio()
 {
-    if (QCoreApplication::instance()) Started();
+    if (QCoreApplication::instance() && !soundStopped) Started();
 }
 
 // Starts a WAV held in memory, in the background; 1 once it is handed over. `name` tells the
 // sounds apart: the same one asked for again while it still plays starts over.
 extern "C" Q_DECL_EXPORT int32_t ZoldanPlayWave(const char* name, const char* bytes, int64_t size)
 {
-    if (!name || !bytes || size <= 0 || !QCoreApplication::instance()) return 0;
+    if (!name || !bytes || size <= 0 || !QCoreApplication::instance() || soundStopped) return 0;
     Wave wave;
     if (!Read(QByteArray::fromRawData(bytes, qsizetype(size)), wave)) return 0;
     Player* player = Started();
