@@ -37,6 +37,13 @@ FCP = """return (() => { const e = performance.getEntriesByName('first-contentfu
                     return e ? e.startTime : null; })()"""
 
 
+def add_floor(root, frame):
+    """The floor page and its picture into the served folder, as floor.html."""
+    shutil.copy(frame, os.path.join(root, "floor-frame.png"))
+    with open(os.path.join(root, "floor.html"), "w") as f:
+        f.write(FLOOR)
+
+
 def gzipped(folder, names):
     return sum(len(gzip.compress(open(os.path.join(folder, n), "rb").read(), 9)) for n in names)
 
@@ -48,9 +55,7 @@ def main():
     try:
         root = os.path.join(work, "site")
         shutil.copytree(site, root)
-        shutil.copy(frame, os.path.join(root, "floor-frame.png"))
-        with open(os.path.join(root, "floor.html"), "w") as f:
-            f.write(FLOOR)
+        add_floor(root, frame)
         shipped = sorted(n for n in os.listdir(site) if os.path.isfile(os.path.join(site, n)))
         times = {"game": [], "floor": []}
         with serve(root) as url, Browser() as browser:

@@ -27,9 +27,7 @@ def main():
     rounds, frame, sites = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
     work = tempfile.mkdtemp(prefix="zoldan-bench-ab-")
     try:
-        shutil.copy(frame, os.path.join(work, "floor-frame.png"))
-        with open(os.path.join(work, "floor.html"), "w") as f:
-            f.write(first_frame.FLOOR)
+        first_frame.add_floor(work, frame)
         names = []
         for i, site in enumerate(sites):
             names.append("s%d" % i)

@@ -176,6 +176,22 @@ class PageCase(unittest.TestCase):
         return self.browser.run("const d = [...document.querySelectorAll('.dialog')].find(e => !e.hidden);"
                                 "return d ? d.innerText : null;")
 
+    def wait_for_dialog(self, shown=True):
+        self.browser.wait_for("return [...document.querySelectorAll('.dialog')].some(e => !e.hidden) === arguments[0]",
+                              20, shown)
+
+    def dialog_fields(self):
+        """The text boxes of the open dialog, in their order."""
+        found = self.browser.call("POST", "/elements", {"using": "css selector", "value": ".dialog:not([hidden]) input"})
+        return [list(f.values())[0] for f in found]
+
+    def type_into(self, field, text):
+        self.browser.call("POST", "/element/%s/clear" % field, {})
+        self.browser.call("POST", "/element/%s/value" % field, {"text": text})
+
+    def stored(self):
+        return self.browser.run("return localStorage.getItem('zoldan.ini')")
+
     def menu_item(self, downs):
         """Opens the menu from the keyboard and chooses the item so many places down."""
         self.press("\ue03a")   # F10: the first item lit
@@ -246,18 +262,15 @@ class Play(PageCase):
             for c in range(8):
                 if board[r][c] != "*" and not self.dialog_text():
                     self.click_cell(r + 1, c + 1)
-        self.browser.wait_for("return [...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
+        self.wait_for_dialog()
         name = "Ёжик Бармалеев"
-        box = self.browser.call("POST", "/element", {"using": "css selector", "value": ".dialog:not([hidden]) input"})
-        element = list(box.values())[0]
-        self.browser.call("POST", "/element/%s/clear" % element, {})
-        self.browser.call("POST", "/element/%s/value" % element, {"text": name})
+        self.type_into(self.dialog_fields()[0], name)
         self.press("\ue007")
         winners = self.browser.wait_for("const d = [...document.querySelectorAll('.dialog')].find(e => !e.hidden);"
                                         "return d && d.innerText.includes(arguments[0]) ? d.innerText : null", 10, name)
         self.assertIn(name, winners)
         self.press("\ue007")
-        self.browser.wait_for("return ![...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
+        self.wait_for_dialog(False)
         # It stays over a reload.
         self.browser.open(self.url)
         self.wait_for_window()
@@ -296,24 +309,18 @@ class Play(PageCase):
         self.start()
         self.click(20, 31)    # "Игра"
         self.click(40, 142)   # "Другой...", the sixth row of the menu
-        self.browser.wait_for("return [...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
-        fields = self.browser.call("POST", "/elements", {"using": "css selector", "value": ".dialog:not([hidden]) input"})
-        for field, text in zip(fields, ("10", "20", "30")):   # rows, columns, mines
-            element = list(field.values())[0]
-            self.browser.call("POST", "/element/%s/clear" % element, {})
-            self.browser.call("POST", "/element/%s/value" % element, {"text": text})
+        self.wait_for_dialog()
+        for field, text in zip(self.dialog_fields(), ("10", "20", "30")):   # rows, columns, mines
+            self.type_into(field, text)
         self.press("\ue007")
         self.wait_for_window(158 + 12 * CELL)
         self.assertFalse(self.dialog_text())
-        stored = self.browser.run("return localStorage.getItem('zoldan.ini')")
+        stored = self.stored()
         for entry in ('SizeX=" 20"', 'SizeY=" 10"', 'KolMines=" 30"', 'Rang=" 3"'):
             self.assertIn(entry, stored)
 
 
 class Store(PageCase):
-    def stored(self):
-        return self.browser.run("return localStorage.getItem('zoldan.ini')")
-
     def test_the_level_survives_a_reload(self):
         self.start()
         self.menu_item(3)   # "Флагман"
@@ -350,10 +357,10 @@ class Store(PageCase):
         # The second tab clears the best times: the first tab's level stays.
         self.switch_to(second)
         self.menu_item(5)   # "Победители..."
-        self.browser.wait_for("return [...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
+        self.wait_for_dialog()
         self.press_button("Сброс результатов")
         self.press_button("OK")
-        self.browser.wait_for("return ![...document.querySelectorAll('.dialog')].some(e => !e.hidden)")
+        self.wait_for_dialog(False)
         written = self.stored()
         self.assertIn('Rang=" 2"', written)
         self.assertIn('Time0=" 999"', written)
