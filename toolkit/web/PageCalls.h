@@ -36,6 +36,11 @@ char* zk_store_read(const char* key, int* found);
 int zk_store_write(const char* key, const char* text);
 int zk_store_usable();
 
+// The local time at `seconds` after 1970 by the page's clock, into nine fields: seconds,
+// minutes, hours, day of the month, month (0-11), years since 1900, day of the week (Sunday 0),
+// day of the year (0-365), and 1 in summer time.
+void zk_local_time(double seconds, int* fields);
+
 // A modal dialog over the window, made of page elements; `dialog` gets its events.
 int zk_dialog_make(void* dialog);
 void zk_dialog_caption(int id, const char* caption);

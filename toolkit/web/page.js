@@ -56,6 +56,16 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  zk_local_time: function (seconds, fields) {
+    var date = new Date(seconds * 1000);
+    var year = date.getFullYear();
+    var winter = new Date(year, 0, 1).getTimezoneOffset(), summer = new Date(year, 6, 1).getTimezoneOffset();
+    var dayOfYear = (Date.UTC(year, date.getMonth(), date.getDate()) - Date.UTC(year, 0, 1)) / 864e5;
+    var values = [date.getSeconds(), date.getMinutes(), date.getHours(), date.getDate(), date.getMonth(), year - 1900,
+                  date.getDay(), dayOfYear, winter !== summer && date.getTimezoneOffset() === Math.min(winter, summer) ? 1 : 0];
+    for (var i = 0; i < values.length; ++i) HEAP32[(fields >> 2) + i] = values[i];
+  },
+
   zk_dialog_make: function (dialog) { return Module.page.dialogs.make(dialog); },
   zk_dialog_caption: function (id, caption) { Module.page.dialogs.get(id).caption(UTF8ToString(caption)); },
   zk_dialog_client_size: function (id, width, height) { Module.page.dialogs.get(id).clientSize(width, height); },

@@ -23,6 +23,9 @@
     addRunDependency(name);
     promise.catch(function (e) { console.error(e); }).then(function () { removeRunDependency(name); });
   }
+  // main ends by returning to the page (its objects kept for the events, App.cpp); the runtime
+  // would throw to leave it, and nothing is left to leave.
+  Module.quit = function () {};
   Module.preRun = (Module.preRun || []).concat([function () {
     awaited('packed', unpacked);
     awaited('faces', arriving.faces);
