@@ -81,11 +81,6 @@ double ToDouble(const NumberParts& parts)
         value = std::numeric_limits<double>::infinity();
     } else if (magnitude < -400) {
         value = 0;
-    } else if (exponent >= 0 && magnitude <= 15) {
-        // A whole number below 10^15, as the store's own texts are: exact in a double at every
-        // step, so it needs none of the general reading below.
-        for (char c : significant) value = value * 10 + (c - '0');
-        for (long long i = 0; i < exponent; ++i) value *= 10;
     } else {
         // Digits and an exponent only, so no locale's decimal point can reach strtod (every
         // standard library has it; some still lack from_chars for double). Out of range it
