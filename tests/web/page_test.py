@@ -320,6 +320,23 @@ class Play(PageCase):
             self.assertIn(entry, stored)
 
 
+    def test_the_menu_reaches_past_the_smallest_window_and_is_chosen_there(self):
+        self.start()
+        self.click(20, 31)    # "Игра": its popup is wider than the 8 x 8 window
+        self.shot("menu")
+        whole = os.path.join(self.work, "page.png")
+        self.browser.screenshot(whole)
+        left, top, width, _ = self.window_rect()
+        past = crop(whole, (int(left) + width, int(top) + 60, 8, 60), whole + ".past.png")
+        page = magick("convert", past, "-fill", "black", "+opaque", "#008080", "-fill", "white", "-opaque", "#008080",
+                      "-format", "%[fx:mean]", "info:")
+        self.assertEqual(float(page.stdout), 0, "the page shows through where the popup should be")
+        self.click(width + 4, 101)   # "Краб", on the popup's part past the window
+        self.wait_for_window(158 + 8 * CELL)
+        self.assertTrue(self.browser.run("const p = document.querySelector('.popup'); return !p || p.hidden"))
+        self.assertIn('Rang=" 1"', self.stored())
+
+
 class Store(PageCase):
     def test_the_level_survives_a_reload(self):
         self.start()

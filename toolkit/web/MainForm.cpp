@@ -70,6 +70,17 @@ void MainForm::Impl::Invalidate()
 }
 
 namespace {
+// 0xAARRGGBB to the bytes R, G, B, 255 in memory (wasm is little-endian).
+void ToPageBytes(const uint32_t* from, size_t count, uint32_t* to)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = from[i];
+        to[i] = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
+    }
+}
+}
+
+namespace {
 void Dots(PixelView to, const Rect& f)
 {
     WalkFocusDots(f.left, f.top, f.right, f.bottom, [&](int x, int y, bool black) {
@@ -99,12 +110,31 @@ void MainForm::Impl::Present()
         shown.reset(new uint32_t[composed.size()]);
         shownSize = composed.size();
     }
-    // 0xAARRGGBB to the bytes R, G, B, 255 in memory (wasm is little-endian).
-    for (size_t i = 0; i < composed.size(); ++i) {
-        const uint32_t p = composed[i];
-        shown[i] = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
-    }
+    ToPageBytes(composed.data(), composed.size(), shown.get());
     zk_window_present(reinterpret_cast<uint8_t*>(shown.get()), width, height);
+    PresentPopupOutside(composed);
+}
+
+// A popup wider or taller than the window goes on past its edge, as a desktop's does: painted
+// once more whole, over window pixels that reach as far, and shown on the page over the window.
+void MainForm::Impl::PresentPopupOutside(const std::vector<uint32_t>& composed)
+{
+    const Rect popup = menuBar.OpenPopup(smoothText);
+    if (popup.Empty() || (popup.right <= width && popup.bottom <= height)) {
+        if (popupOut) zk_window_popup(nullptr, 0, 0, 0, 0);
+        popupOut = false;
+        return;
+    }
+    const int reachX = std::max(width, popup.right), reachY = std::max(height, popup.bottom);
+    std::vector<uint32_t> reach(size_t(reachX) * size_t(reachY));
+    for (int y = 0; y < height; ++y) std::copy_n(composed.data() + size_t(y) * size_t(width), width, &reach[size_t(y) * reachX]);
+    menuBar.PaintPopup({reach.data(), reachX, reachY, reachX}, smoothText);
+    const int w = popup.right - popup.left, h = popup.bottom - popup.top;
+    std::vector<uint32_t> bytes(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        ToPageBytes(&reach[size_t(popup.top + y) * reachX + popup.left], w, &bytes[size_t(y) * w]);
+    zk_window_popup(reinterpret_cast<const uint8_t*>(bytes.data()), popup.left, popup.top, w, h);
+    popupOut = true;
 }
 
 bool MainForm::Impl::InBox(int x, int y) const

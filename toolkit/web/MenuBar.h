@@ -29,6 +29,9 @@ public:
     MenuItem* Shortcut(const std::string& keyName) const;
     void Close();
     bool Engaged() const { return mode_ != Mode::Closed; }
+    // Where the open popup is, in the window's pixels (it may reach past the window); empty when
+    // none is open.
+    Rect OpenPopup(TextRasteriser& text) const { return mode_ == Mode::Popup ? PopupRect(text) : Rect{}; }
 
 private:
     enum class Mode { Closed, Title, Popup };

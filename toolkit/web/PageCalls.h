@@ -9,6 +9,9 @@ extern "C" {
 void zk_window_attach(void* window);
 void zk_window_present(const uint8_t* rgba, int width, int height);
 void zk_window_want_present();
+// The part of an open menu's popup that reaches past the window, shown on the page beside it:
+// the whole popup's pixels (RGBA rows) at (left, top) of the window; width 0 takes it away.
+void zk_window_popup(const uint8_t* rgba, int left, int top, int width, int height);
 int zk_window_active();
 int zk_screen_width();
 int zk_screen_height();

@@ -3,6 +3,7 @@ mergeInto(LibraryManager.library, {
   zk_window_attach: function (window) { Module.page.attach(window); },
   zk_window_present: function (rgba, width, height) { Module.page.present(rgba, width, height); },
   zk_window_want_present: function () { Module.page.wantPresent(); },
+  zk_window_popup: function (rgba, left, top, width, height) { Module.page.popup(rgba, left, top, width, height); },
   zk_window_active: function () { return Module.page.active() ? 1 : 0; },
   zk_screen_width: function () { return window.innerWidth | 0; },
   zk_screen_height: function () { return window.innerHeight | 0; },

@@ -110,6 +110,28 @@
       call();
     }).observe({ type: 'paint', buffered: true });
   }
+  // An open menu's popup that reaches past the window: the whole popup on a canvas of its own
+  // among the window's page elements, at the window's scale, taking the pointer as the window does.
+  var popup = document.createElement('canvas');
+  popup.className = 'popup';
+  popup.hidden = true;
+  layer.appendChild(popup);
+  page.popup = function (rgba, left, top, width, height) {
+    if (!width) {
+      popup.hidden = true;
+      return;
+    }
+    if (popup.width !== width || popup.height !== height) {
+      popup.width = width;
+      popup.height = height;
+    }
+    popup.style.left = left + 'px';
+    popup.style.top = top + 'px';
+    var pixels = new ImageData(width, height);
+    pixels.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
+    popup.getContext('2d', { alpha: false }).putImageData(pixels, 0, 0);
+    popup.hidden = false;
+  };
   page.active = function () { return focused; };
   page.sessionEnded = function () {
     document.getElementById('ended').hidden = false;
@@ -250,15 +272,20 @@
     if (taken !== 0 || page.dialogs.open()) e.preventDefault();
   }
   function listen() {
-    canvas.addEventListener('mousedown', function (e) {
-      gesture();
-      e.preventDefault();
-      held |= 1 << e.button;
-      pointer(0, e);
+    [canvas, popup].forEach(function (surface) {
+      surface.addEventListener('mousedown', function (e) {
+        gesture();
+        e.preventDefault();
+        held |= 1 << e.button;
+        pointer(0, e);
+      });
+      surface.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      surface.addEventListener('auxclick', function (e) { e.preventDefault(); });
     });
     window.addEventListener('mousemove', function (e) {
       var p = at(e);
-      if (!held && (p[0] < 0 || p[1] < 0 || p[0] >= canvas.width || p[1] >= canvas.height)) return;
+      var outside = p[0] < 0 || p[1] < 0 || p[0] >= canvas.width || p[1] >= canvas.height;
+      if (!held && outside && e.target !== popup) return;
       pointer(1, e);
     });
     window.addEventListener('mouseup', function (e) {
@@ -266,8 +293,6 @@
       held &= ~(1 << e.button);
       pointer(2, e);
     });
-    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-    canvas.addEventListener('auxclick', function (e) { e.preventDefault(); });
     window.addEventListener('keydown', function (e) { gesture(); key(true, e); });
     window.addEventListener('keyup', function (e) { key(false, e); });
     window.addEventListener('focus', function () { focused = true; _web_focus(win, 1); });
