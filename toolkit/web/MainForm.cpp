@@ -78,9 +78,7 @@ void ToPageBytes(const uint32_t* from, size_t count, uint32_t* to)
         to[i] = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
     }
 }
-}
 
-namespace {
 void Dots(PixelView to, const Rect& f)
 {
     WalkFocusDots(f.left, f.top, f.right, f.bottom, [&](int x, int y, bool black) {
@@ -105,29 +103,31 @@ void MainForm::Impl::Present()
                 if (client.Valid(box->left + x, box->top + y)) client.Row(box->top + y)[box->left + x] = p.Row(y)[x];
     }
     if (!focusFrame.Empty()) Dots(client, focusFrame);
-    menuBar.PaintPopup(window, smoothText);
+    // A popup wider or taller than the window goes on past its edge, as a desktop's does, on a
+    // canvas of its own over the window; one that fits is in the window's pixels.
+    const Rect popup = menuBar.OpenPopup(smoothText);
+    const bool past = popup.right > width || popup.bottom > height;
+    if (!past) menuBar.PaintPopup(window, smoothText);
     if (shownSize != composed.size()) {
         shown.reset(new uint32_t[composed.size()]);
         shownSize = composed.size();
     }
     ToPageBytes(composed.data(), composed.size(), shown.get());
     zk_window_present(reinterpret_cast<uint8_t*>(shown.get()), width, height);
-    PresentPopupOutside(composed);
+    if (past) {
+        PresentPopupPast(popup);
+    } else if (popupOut) {
+        zk_window_popup(nullptr, 0, 0, 0, 0);
+        popupOut = false;
+    }
 }
 
-// A popup wider or taller than the window goes on past its edge, as a desktop's does: painted
-// once more whole, over window pixels that reach as far, and shown on the page over the window.
-void MainForm::Impl::PresentPopupOutside(const std::vector<uint32_t>& composed)
+void MainForm::Impl::PresentPopupPast(const Rect& popup)
 {
-    const Rect popup = menuBar.OpenPopup(smoothText);
-    if (popup.Empty() || (popup.right <= width && popup.bottom <= height)) {
-        if (popupOut) zk_window_popup(nullptr, 0, 0, 0, 0);
-        popupOut = false;
-        return;
-    }
-    const int reachX = std::max(width, popup.right), reachY = std::max(height, popup.bottom);
+    // Painted at the window's coordinates, into pixels that reach as far as the popup does (it
+    // fills its whole rectangle).
+    const int reachX = popup.right, reachY = popup.bottom;
     std::vector<uint32_t> reach(size_t(reachX) * size_t(reachY));
-    for (int y = 0; y < height; ++y) std::copy_n(composed.data() + size_t(y) * size_t(width), width, &reach[size_t(y) * reachX]);
     menuBar.PaintPopup({reach.data(), reachX, reachY, reachX}, smoothText);
     const int w = popup.right - popup.left, h = popup.bottom - popup.top;
     std::vector<uint32_t> bytes(size_t(w) * size_t(h));

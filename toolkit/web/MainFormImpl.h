@@ -43,7 +43,7 @@ struct MainForm::Impl {
     // RGBA bytes as presented, a pixel a word: made without clearing, as every pixel is written.
     std::unique_ptr<uint32_t[]> shown;
     size_t shownSize = 0;
-    bool popupOut = false;   // the open popup is also on the page past the window's edge
+    bool popupOut = false;   // the open popup is on the page past the window's edge
     web::PageText crispText{true}, smoothText{false};
 
     bool onPage = false, active = false, ended = false;
@@ -57,7 +57,7 @@ struct MainForm::Impl {
     void PaintFrame();
     void Invalidate();
     void Present();
-    void PresentPopupOutside(const std::vector<uint32_t>& composed);
+    void PresentPopupPast(const Rect& popup);
 
     // The page's events, window pixels.
     void Pointer(int kind, int button, int buttons, int shift, int x, int y);

@@ -116,6 +116,7 @@
   popup.className = 'popup';
   popup.hidden = true;
   layer.appendChild(popup);
+  var popupContext = popup.getContext('2d', { alpha: false });
   page.popup = function (rgba, left, top, width, height) {
     if (!width) {
       popup.hidden = true;
@@ -129,7 +130,7 @@
     popup.style.top = top + 'px';
     var pixels = new ImageData(width, height);
     pixels.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    popup.getContext('2d', { alpha: false }).putImageData(pixels, 0, 0);
+    popupContext.putImageData(pixels, 0, 0);
     popup.hidden = false;
   };
   page.active = function () { return focused; };
